@@ -1,0 +1,24 @@
+// Files and folders of the run-time library, on the platform's separator "/".
+#pragma once
+
+#include <string>
+
+namespace vcl {
+
+std::string GetCurrentDir();
+// False when the folder cannot be entered.
+bool SetCurrentDir(const std::string& dir);
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// The path of the running executable, or empty when unknown.
+std::string ExecutablePath();
+// Finds a file in `dir` by name, whatever the letter case of the name on disk; returns the path
+// as found, or empty.
+std::string FindFileNoCase(const std::string& dir, const std::string& name);
+// Looks a program up: beside `exe_dir`, then in `current_dir`, then along PATH. Empty when none.
+std::string FindProgram(const std::string& name, const std::string& exe_dir,
+                        const std::string& current_dir);
+
+inline constexpr char kPathSeparator = '/';
+
+}  // namespace vcl

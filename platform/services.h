@@ -1,0 +1,65 @@
+// Modal services: everything that waits for the user or the system goes through this interface.
+// The Qt layer implements it with real dialogs; tests use ScriptedServices.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "picture.h"
+
+namespace vcl {
+
+enum class QuestionKind {
+    Warning,      // caption "警告"
+    Information,  // caption "情報"
+};
+
+struct OpenDialogRequest {
+    std::string title;
+    std::string filter;          // "説明|*.ext|説明|*.ext" pairs, as the program states them
+    std::string initial_dir;
+    std::string file_name;       // the proposed file name
+    bool must_exist = false;     // when false a name that does not exist yet is accepted
+};
+
+struct InputBoxRequest {
+    std::string caption;
+    std::string prompt;
+    std::string default_text;
+};
+
+// A started process, polled by the caller.
+class Process {
+public:
+    virtual ~Process() = default;
+    virtual bool Running() = 0;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A plain message with one OK button, captioned with the application title. LF CR inside the
+    // text is a line break.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A question with OK and Cancel; true for OK.
+    virtual bool Ask(const std::string& text, QuestionKind kind) = 0;
+    // The input box; nullopt when cancelled.
+    virtual std::optional<std::string> InputBox(const InputBoxRequest& request) = 0;
+    // The open-file dialog; the chosen full path, or nullopt when cancelled.
+    virtual std::optional<std::string> OpenFile(const OpenDialogRequest& request) = 0;
+    // The printer setup dialog; false when cancelled.
+    virtual bool PrinterSetup() = 0;
+    // Handles the pending window messages once and returns.
+    virtual void ProcessMessages() = 0;
+    // Starts `program` with no arguments in `working_dir`, no shell; null when it cannot start.
+    virtual std::unique_ptr<Process> StartProcess(const std::string& program,
+                                                  const std::string& working_dir) = 0;
+    // Loads a bitmap file (or a ":/" resource); null when missing or not a bitmap.
+    virtual std::shared_ptr<const Picture> LoadPicture(const std::string& path) = 0;
+};
+
+}  // namespace vcl

@@ -1,0 +1,90 @@
+#include "platform/testing/scripted_services.h"
+
+#include <algorithm>
+
+namespace vcl::testing {
+
+namespace {
+
+class FakeProcess : public Process {
+public:
+    explicit FakeProcess(int polls) : polls_(polls) {}
+    bool Running() override { return polls_-- > 0; }
+
+private:
+    int polls_;
+};
+
+}  // namespace
+
+std::vector<std::string> ScriptedServices::Messages() const {
+    std::vector<std::string> out;
+    for (const Event& e : events_)
+        if (e.type == Event::Type::Message) out.push_back(e.text);
+    return out;
+}
+
+bool ScriptedServices::AllAnswersUsed() const {
+    return questions_.empty() && inputs_.empty() && opens_.empty() && printer_setups_.empty();
+}
+
+void ScriptedServices::ShowMessage(const std::string& text) {
+    events_.push_back({Event::Type::Message, text, {}, {}, {}});
+    if (on_message) on_message(text);
+}
+
+bool ScriptedServices::Ask(const std::string& text, QuestionKind kind) {
+    events_.push_back({Event::Type::Question, text, kind, {}, {}});
+    if (questions_.empty()) throw UnexpectedRequest("unexpected question: " + text);
+    const bool ok = questions_.front();
+    questions_.pop_front();
+    return ok;
+}
+
+std::optional<std::string> ScriptedServices::InputBox(const InputBoxRequest& request) {
+    events_.push_back({Event::Type::InputBox, request.prompt, {}, {}, {}});
+    if (inputs_.empty()) throw UnexpectedRequest("unexpected input box: " + request.prompt);
+    auto answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedServices::OpenFile(const OpenDialogRequest& request) {
+    events_.push_back({Event::Type::OpenFile, request.title, {}, request, {}});
+    if (opens_.empty()) throw UnexpectedRequest("unexpected open dialog: " + request.title);
+    auto answer = opens_.front();
+    opens_.pop_front();
+    return answer;
+}
+
+bool ScriptedServices::PrinterSetup() {
+    events_.push_back({Event::Type::PrinterSetup, {}, {}, {}, {}});
+    if (printer_setups_.empty()) throw UnexpectedRequest("unexpected printer setup dialog");
+    const bool ok = printer_setups_.front();
+    printer_setups_.pop_front();
+    return ok;
+}
+
+void ScriptedServices::ProcessMessages() { ++pump_calls_; }
+
+std::unique_ptr<Process> ScriptedServices::StartProcess(const std::string& program,
+                                                        const std::string& working_dir) {
+    events_.push_back({Event::Type::StartProcess, program, {}, {}, working_dir});
+    if (process_polls < 0) return nullptr;
+    return std::make_unique<FakeProcess>(process_polls);
+}
+
+std::shared_ptr<const Picture> ScriptedServices::LoadPicture(const std::string& path) {
+    pictures_requested_.push_back(path);
+    const bool present =
+        all_pictures_present ||
+        std::find(pictures_present.begin(), pictures_present.end(), path) != pictures_present.end();
+    if (!present) return nullptr;
+    auto p = std::make_shared<Picture>();
+    p->source = path;
+    p->width = 100;
+    p->height = 100;
+    return p;
+}
+
+}  // namespace vcl::testing

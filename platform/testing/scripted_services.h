@@ -1,0 +1,77 @@
+// Modal services for tests: answers are queued in advance and every request is recorded. A request
+// with no queued answer fails the test (it throws UnexpectedRequest).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace vcl::testing {
+
+class UnexpectedRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One recorded request, in the order the program made them.
+struct Event {
+    enum class Type { Message, Question, InputBox, OpenFile, PrinterSetup, StartProcess };
+    Type type;
+    std::string text;  // message/question text, input prompt, dialog title, program
+    QuestionKind kind = QuestionKind::Warning;
+    OpenDialogRequest open;
+    std::string working_dir;
+};
+
+class ScriptedServices : public Services {
+public:
+    // Queue answers, consumed in order.
+    void AnswerQuestion(bool ok) { questions_.push_back(ok); }
+    void AnswerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
+    void AnswerOpenFile(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
+    void AnswerPrinterSetup(bool ok) { printer_setups_.push_back(ok); }
+    // Called while a plain message is shown (a test can act as the user would meanwhile).
+    std::function<void(const std::string&)> on_message;
+    // StartProcess: the fake process runs for this many polls; -1: the start fails.
+    int process_polls = 0;
+    // LoadPicture gives a picture of this size for any path in `pictures_present` (by exact path),
+    // or for every path when `all_pictures_present`.
+    bool all_pictures_present = false;
+    std::vector<std::string> pictures_present;
+
+    const std::vector<Event>& Events() const { return events_; }
+    // The texts of the plain messages, in order.
+    std::vector<std::string> Messages() const;
+    void ClearEvents() { events_.clear(); }
+    // True when every queued answer was used.
+    bool AllAnswersUsed() const;
+    int ProcessMessagesCalls() const { return pump_calls_; }
+    const std::vector<std::string>& PicturesRequested() const { return pictures_requested_; }
+
+    void ShowMessage(const std::string& text) override;
+    bool Ask(const std::string& text, QuestionKind kind) override;
+    std::optional<std::string> InputBox(const InputBoxRequest& request) override;
+    std::optional<std::string> OpenFile(const OpenDialogRequest& request) override;
+    bool PrinterSetup() override;
+    void ProcessMessages() override;
+    std::unique_ptr<Process> StartProcess(const std::string& program,
+                                          const std::string& working_dir) override;
+    std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
+
+private:
+    std::vector<Event> events_;
+    std::deque<bool> questions_;
+    std::deque<std::optional<std::string>> inputs_;
+    std::deque<std::optional<std::string>> opens_;
+    std::deque<bool> printer_setups_;
+    int pump_calls_ = 0;
+    std::vector<std::string> pictures_requested_;
+};
+
+}  // namespace vcl::testing

@@ -1,0 +1,37 @@
+// Line-oriented text files in CP932.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+struct TextReadResult {
+    bool ok = false;
+    std::string error;               // reason, when !ok
+    std::vector<std::string> lines;  // decoded to UTF-8
+};
+
+// Reads a text file line by line: a line ends at LF or CR LF, a lone CR is left out of the text,
+// the byte 0x1A ends the text, and a final line end adds no empty line.
+TextReadResult ReadTextLines(const std::string& path);
+// The same on bytes already in memory (the raw CP932 lines, not decoded).
+std::vector<std::string> SplitTextLinesRaw(const std::string& bytes);
+
+// Appends to a text file, creating it when missing. Each call opens and closes the file.
+class TextAppender {
+public:
+    explicit TextAppender(std::string path) : path_(std::move(path)) {}
+    // Appends the line in CP932 followed by CR LF.
+    bool AppendLine(const std::string& utf8_line);
+    // Appends raw bytes unchanged (e.g. the block end LF CR followed by CR LF).
+    bool AppendRaw(const std::string& bytes);
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string path_;
+    std::string error_;
+};
+
+}  // namespace vcl

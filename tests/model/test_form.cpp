@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace {
+
+TEST(FormActivation, RunsOnFirstShowAndOnReturnFromAnotherForm) {
+    vcl::Application app;
+    vcl::Form main(app, "Main"), editor(app, "Editor");
+    int main_activations = 0;
+    main.OnActivate = [&] { ++main_activations; };
+    main.Show();
+    EXPECT_EQ(main_activations, 1);
+    main.Hide();
+    main.Show();
+    EXPECT_EQ(main_activations, 1) << "hide and show again is no activation";
+    editor.Show();
+    main.Hide();
+    editor.Hide();
+    main.Show();
+    EXPECT_EQ(main_activations, 2);
+    EXPECT_EQ(app.ActiveForm(), &main);
+}
+
+TEST(FormActivation, ClosingTheMainFormEndsTheProgram) {
+    vcl::Application app;
+    vcl::Form main(app, "Main");
+    bool closed = false;
+    main.OnClose = [&] { closed = true; };
+    main.Show();
+    main.Close();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST(FormFocus, SelectNextSkipsHiddenAndRadioGroupWithoutSelection) {
+    vcl::Application app;
+    vcl::Form form(app, "F");
+    vcl::Edit a(&form, "a"), b(&form, "b"), d(&form, "d");
+    vcl::RadioGroup rg(&form, "rg");
+    rg.SetItems({"x", "y"});
+    a.SetTabOrder(0);
+    rg.SetTabOrder(1);
+    b.SetTabOrder(2);
+    d.SetTabOrder(3);
+    b.SetVisible(false);
+    EXPECT_EQ(form.FindNextControl(&a, true), &d);
+    rg.SetItemIndex(0);
+    EXPECT_EQ(form.FindNextControl(&a, true), &rg);
+    EXPECT_EQ(form.FindNextControl(&d, true), &a) << "wraps round";
+    EXPECT_EQ(form.FindNextControl(&a, false), &d);
+    form.SelectNext(&a, true);
+    EXPECT_EQ(form.ActiveControl(), &rg);
+}
+
+TEST(FormMenu, FindsItemsByName) {
+    vcl::Application app;
+    vcl::Form form(app, "F");
+    vcl::MenuItem top("Top", "T", vcl::MenuKind::Menu), sub("Sub", "S", vcl::MenuKind::Command);
+    form.MainMenu().Add(top);
+    top.Add(sub);
+    EXPECT_EQ(form.FindMenuItem("Sub"), &sub);
+    EXPECT_EQ(form.FindMenuItem("None"), nullptr);
+}
+
+}  // namespace
