@@ -13,9 +13,11 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(std::string t) { title_ = std::move(t); }
 
-    // The first form registered is the main form.
+    // Forms register themselves when constructed. The main form is the one set as such, else the
+    // first registered.
     void AddForm(Form& f);
-    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    void SetMainForm(Form& f) { main_ = &f; }
+    Form* MainForm() const { return main_ ? main_ : forms_.empty() ? nullptr : forms_.front(); }
     const std::vector<Form*>& Forms() const { return forms_; }
 
     Form* ActiveForm() const { return active_; }
@@ -29,6 +31,7 @@ public:
 private:
     std::string title_;
     std::vector<Form*> forms_;
+    Form* main_ = nullptr;
     Form* active_ = nullptr;
     bool terminated_ = false;
 };
