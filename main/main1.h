@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "main/main1_form.h"
+#include "platform/ini_file.h"
 #include "platform/services.h"
 #include "print/PrnSys_form.h"
 
@@ -27,14 +29,25 @@ public:
     TForm2& Form2() { return form2_; }
     vcl::Services& Services() { return services_; }
 
-    // --- Property file and pick-up record (main1_record.cpp)
-    void ListOutPut();
-    void ListInput();
-    void SelectProperty();
+    // --- Property file and pick-up record (main1_record*.cpp)
+    // Saves the screen as the section `name` of `file`; an empty name saves nothing. False when
+    // the file could not be read or written (the user has been told).
+    bool ListOutPut(const std::string& name, const std::string& file);
+    // Loads the section `name` of `file` onto the screen and writes the file back; an empty name
+    // loads nothing. False when nothing was loaded because the file could not be read.
+    bool ListInput(const std::string& name, const std::string& file);
+    // The same for the shown pick-up: the text of ComboBox1 in PropertyFile.
+    bool ListOutPut() { return ListOutPut(ComboBox1.Text(), PropertyFile); }
+    bool ListInput() { return ListInput(ComboBox1.Text(), PropertyFile); }
+    // Chooses or creates the property file and opens it. False when it stopped on a failure
+    // (the user has been told); a cancelled dialog closes the main window.
+    bool SelectProperty();
 
     // --- Data file and conditions (main1_conditions.cpp)
-    void EsttIn();
-    void EsttOut();
+    // The six condition groups of the menu 条件.
+    enum class Condition { Ne, Ad, Nn, Sr, Sh, Ps };
+    // The code of the group's marked item (1..n in menu order), 0 when none is marked.
+    int MarkedCode(Condition group) const;
     void ActList();
     void SelectrNe(int code);
     void SelectrAd(int code);
@@ -108,9 +121,12 @@ public:
     void N26Click();
     void N27Click();
 
-    // --- Program start and pick-up list (main1_start.cpp)
+    // --- Program start and pick-up list (main1_start*.cpp)
     void FormCreate();
     void FormActivate();
+    // The start-up read of "Qrtt.dat": finish lists, PropertyFile, HomeDir. Closes the main
+    // window when the program cannot go on.
+    void EsttIn();
     void FormClose();
     void F1Click();
     void Exit1Click();
@@ -126,9 +142,34 @@ public:
 private:
     void WireEvents();
 
+    // --- Files of one operation (main1_record_files.cpp)
+    // "Qrtt.dat" in HomeDir, or in the current folder while HomeDir is empty.
+    std::string DataFilePath() const;
+    // Loads an INI file for one operation; a missing file loads empty. Nullopt when the file
+    // exists but cannot be read (the user has been told), so it is never rewritten from nothing.
+    std::optional<vcl::IniFile> LoadIni(const std::string& path);
+    // Writes the file back whole; false when that failed (the user has been told).
+    bool SaveIni(const vcl::IniFile& ini);
+
+    // --- Conditions (main1_conditions.cpp)
+    void SetCondition(Condition group, int code);
+    // Section Default of "Qrtt.dat" with the factory codes.
+    void WriteFactoryConditions(vcl::IniFile& data);
+
+    // --- Layouts (main1_layouts.cpp)
+    // Loads a structure picture of HomeDir into Image1; a picture that cannot be loaded leaves
+    // the drawing empty.
+    void LoadStructurePicture(const std::string& file_name);
+    void FinishKindSwitch();
+    void PitchEnter(TREdit& field, TREdit* empty_target, char& key);
+
+    // --- Start (main1_start.cpp)
+    // Ends the program during the first activation without the saves of the close.
+    void EndAtStart();
+
     TForm2& form2_;
     vcl::Services& services_;
     MainSettings settings_;
     bool end_requested_ = false;
-    bool first_activation_done_ = false;
+    bool start_failed_ = false;
 };

@@ -1,14 +1,117 @@
+#include <vector>
+
+#include "main/UT_CLDir.h"
 #include "main/main1.h"
+#include "platform/filesys.h"
 
-// Not built yet: these handlers do nothing.
+namespace {
 
-void TForm1::FormCreate() {}
-void TForm1::FormActivate() {}
-void TForm1::FormClose() {}
-void TForm1::F1Click() {}
-void TForm1::Exit1Click() {}
-void TForm1::ComboBox1DropDown() {}
-void TForm1::ComboBox1Change() {}
-void TForm1::ComboBox2Change() {}
-void TForm1::Button4Click() {}
-void TForm1::Button3Click() {}
+constexpr const char* kBadArgumentMessage = "現在パラメータは使用しませんのでやり直して下さい :-P";
+constexpr const char* kOutputSection = "出力ファイル名";
+constexpr const char* kFinishSections[3] = {"表面仕上", "裏面仕上", "天端仕上"};
+
+std::string DataFileMissingMessage(const std::string& folder) {
+    return "データファイルが見つかりません\n\r実行ファイルと同じ【" + folder +
+           "】に\n\r【Qrtt.dat】をCopyして下さい";
+}
+
+}  // namespace
+
+void TForm1::FormCreate() {
+    N30.SetVisible(false);
+    FileE1.SetVisible(false);
+    // The argument decides before any file is read.
+    const std::string& argument = settings_.first_argument;
+    const bool hidden_mode = argument == settings_.access_code;
+    if (!argument.empty() && !hidden_mode) {
+        Services().ShowMessage(kBadArgumentMessage);
+        end_requested_ = true;
+        App().Terminate();
+        return;
+    }
+    // The finish labels hold finish names from the first load on; their design captions are
+    // no finish names.
+    for (vcl::Label* l : {&YH_H, &YH_U, &YH_T, &CB_H, &CB_U, &CB_T}) l->SetCaption("");
+    ActList();
+    if (hidden_mode) {
+        N30.SetVisible(true);
+        FileE1.SetVisible(true);
+    }
+}
+
+void TForm1::FormActivate() {
+    Label21.SetCaption("1");
+    if (!ComboBox2.Items().empty()) {
+        ActList();
+    } else {
+        EsttIn();
+        if (App().Terminated()) return;
+    }
+    if (ComboBox1.Items().empty()) {
+        std::vector<std::string> names;
+        if (std::optional<vcl::IniFile> property = LoadIni(PropertyFile))
+            names = property->ReadSections();
+        ComboBox1.SetItems(std::move(names));
+        ComboBox1.SetItemIndex(ComboBox1.Items().empty() ? -1 : 0);
+        PrevPickIndex = ComboBox1.Items().empty() ? -1 : 0;
+        SetCaption("Mirvak：" + FileTitle(PropertyFile));
+    }
+    ListInput(ComboBox1.Text(), PropertyFile);
+    Button3.SetVisible(!ComboBox1.Items().empty());
+}
+
+void TForm1::EsttIn() {
+    const std::string path = DataFilePath();
+    if (!vcl::FileExists(path)) {
+        Services().ShowMessage(DataFileMissingMessage(vcl::GetCurrentDir()));
+        EndAtStart();
+        return;
+    }
+    {
+        std::optional<vcl::IniFile> data = LoadIni(path);
+        if (!data) {
+            EndAtStart();
+            return;
+        }
+        if (ComboBox2.Items().size() < 10) {
+            for (int n = 1; n <= 10; ++n) {
+                const std::string key = "LSF" + std::to_string(n);
+                ComboBox2.AddItem(data->ReadString(kFinishSections[0], key, ""));
+                ComboBox3.AddItem(data->ReadString(kFinishSections[1], key, ""));
+                ComboBox4.AddItem(data->ReadString(kFinishSections[2], key, ""));
+            }
+        }
+        PropertyFile = data->ReadString(kOutputSection, "DL", "");
+        HomeDir = data->ReadString(kOutputSection, "TF", "");
+        // A home folder that is gone (or one of another machine) is replaced like an empty one.
+        if (HomeDir.empty() || !vcl::DirectoryExists(HomeDir)) {
+            HomeDir = vcl::GetCurrentDir();
+            data->WriteString(kOutputSection, "TF", HomeDir);
+            if (!SaveIni(*data)) {
+                EndAtStart();
+                return;
+            }
+        }
+    }
+    if (PropertyFile.empty() || !vcl::FileExists(PropertyFile)) {
+        if (!SelectProperty() && !App().Terminated()) EndAtStart();
+    }
+}
+
+void TForm1::EndAtStart() {
+    start_failed_ = true;
+    Close();
+}
+
+void TForm1::FormClose() {
+    if (start_failed_ || end_requested_) return;
+    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
+    std::optional<vcl::IniFile> data = LoadIni(DataFilePath());
+    if (!data) return;
+    WriteFactoryConditions(*data);
+    SaveIni(*data);
+}
+
+void TForm1::F1Click() { SelectProperty(); }
+
+void TForm1::Exit1Click() { Close(); }

@@ -1,0 +1,62 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "main/main1.h"
+#include "platform/filesys.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr const char* kDataFileName = "Qrtt.dat";
+constexpr const char* kLineBreak = "\n\r";
+
+// The platform's reason, naming the file when the reason does not.
+std::string Reason(const std::string& path, const std::string& error) {
+    const std::string file = "ファイル「" + path + "」";
+    if (error.empty()) return file;
+    if (error.find(path) == std::string::npos) return file + "：" + error;
+    return error;
+}
+
+}  // namespace
+
+std::string TForm1::DataFilePath() const {
+    const std::string dir = HomeDir.empty() ? vcl::GetCurrentDir() : HomeDir;
+    if (dir.empty()) return kDataFileName;
+    if (dir.back() == vcl::kPathSeparator) return dir + kDataFileName;
+    return dir + vcl::kPathSeparator + kDataFileName;
+}
+
+std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return vcl::IniFile::FromBytes({}, path);
+    std::string bytes;
+    std::string error;
+    if (!vcl::ReadFileBytes(path, bytes, error)) {
+        Services().ShowMessage(std::string("ファイルを読み込めませんでした") + kLineBreak +
+                               Reason(path, error));
+        return std::nullopt;
+    }
+    return vcl::IniFile::FromBytes(bytes, path);
+}
+
+bool TForm1::SaveIni(const vcl::IniFile& ini) {
+    vcl::SaveResult result;
+    // Replacing a file by renaming would pass over its write protection: a read-only file stays.
+    if (vcl::FileExists(ini.FileName()) && ::access(ini.FileName().c_str(), W_OK) != 0) {
+        const int err = errno;
+        result.ok = false;
+        result.error = "ファイル「" + ini.FileName() + "」に書き込めません：" + std::strerror(err);
+    } else {
+        result = ini.UpdateFile();
+    }
+    if (result.ok) return true;
+    Services().ShowMessage(
+        std::string("ファイルを保存できませんでした（元のファイルはそのままです）") + kLineBreak +
+        Reason(ini.FileName(), result.error));
+    return false;
+}

@@ -1,0 +1,86 @@
+#include "main_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/codec.h"
+
+namespace mt {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    previous_ = fs::current_path().string();
+    const fs::path dir = fs::temp_directory_path() / ("mirvak-main-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path_ = fs::canonical(dir).string();
+    fs::current_path(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> TempFolder::Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(path_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(MIRVAK_TEST_DATA_DIR) + "/main/" + name;
+}
+
+std::string ShippedData(const std::string& name) {
+    return std::string(MIRVAK_DATA_DIR) + "/" + name;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Cp932(const std::string& utf8) { return vcl::EncodeCp932(utf8); }
+
+bool Session::Start(std::vector<std::string> args) {
+    program = std::make_unique<MirvakProgram>(services, std::move(args));
+    return program->Start();
+}
+
+void Session::Open(std::vector<std::string> args) {
+    if (Start(std::move(args))) program->ShowMainForm();
+}
+
+Window::Window(const std::string& home_dir) {
+    f.FormCreate();
+    f.HomeDir = home_dir;
+    f.ActList();
+}
+
+}  // namespace mt

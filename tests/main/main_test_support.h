@@ -1,0 +1,65 @@
+// Helpers of the main window tests: temporary folders, file bytes, scripted sessions.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/main1.h"
+#include "main/mirvak_program.h"
+#include "platform/testing/scripted_services.h"
+
+namespace mt {
+
+// A fresh folder under the system's temporary folder, made the current folder; the previous
+// current folder comes back and the folder goes when the object ends.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // The names of the entries of the folder, sorted.
+    std::vector<std::string> Entries() const;
+
+  private:
+    std::string path_;
+    std::string previous_;
+};
+
+// A file of tests/data/main, and of the shipped data/.
+std::string Fixture(const std::string& name);
+std::string ShippedData(const std::string& name);
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+// UTF-8 test text as CP932 bytes.
+std::string Cp932(const std::string& utf8);
+
+inline constexpr const char* kLfCr = "\n\r";
+
+// mirvak on the model with scripted services.
+struct Session {
+    vcl::testing::ScriptedServices services;
+    std::unique_ptr<MirvakProgram> program;
+
+    // Creates the forms; false when the program must end at once.
+    bool Start(std::vector<std::string> args = {});
+    // Start and the first activation.
+    void Open(std::vector<std::string> args = {});
+    TForm1& F() { return program->Form1(); }
+    bool Ended() { return program->App().Terminated(); }
+};
+
+// A main window alone, created, with its home folder set and the blank pick-up on screen.
+struct Window {
+    explicit Window(const std::string& home_dir);
+    vcl::Application app;
+    vcl::testing::ScriptedServices services;
+    TForm2 form2{app};
+    TForm1 f{app, form2, services, MainSettings{}};
+};
+
+}  // namespace mt

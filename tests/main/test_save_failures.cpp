@@ -1,0 +1,161 @@
+// A file that cannot be written: the user is told which file and why, the operation ends there
+// and the old file stays as it was.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "main_test_support.h"
+
+namespace {
+
+// Files may not grow beyond `bytes` while the object lives (a full disk, as the writer sees it).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+class SaveFailure : public ::testing::Test {
+  protected:
+    mt::TempFolder home;
+    mt::Session s;
+    std::string file = home.File("p.Fa1");
+
+    void SetUp() override {
+        mt::WriteBytes(home.File("Qrtt.dat"), mt::ReadBytes(mt::Fixture("Qrtt.dat")));
+        mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
+        vcl::IniFile data(home.File("Qrtt.dat"));
+        data.WriteString("出力ファイル名", "DL", file);
+        data.WriteString("出力ファイル名", "TF", home.Path());
+        ASSERT_TRUE(data.UpdateFile().ok);
+        s.Open();
+        ASSERT_EQ(F().ComboBox1.Text(), "擁壁A");
+        s.services.ClearEvents();
+    }
+    TForm1& F() { return s.F(); }
+
+    // Runs `op` while files cannot grow, and checks the message and the files.
+    void ExpectRefused(const std::function<void()>& op, const std::string& refused_file) {
+        const std::string property = mt::ReadBytes(file);
+        const std::string data = mt::ReadBytes(home.File("Qrtt.dat"));
+        {
+            FileSizeLimit limit(64);
+            op();
+        }
+        ASSERT_EQ(s.services.Messages().size(), 1u);
+        const std::string message = s.services.Messages()[0];
+        EXPECT_NE(message.find("ファイルを保存できませんでした"), std::string::npos) << message;
+        EXPECT_NE(message.find(refused_file), std::string::npos) << message;
+        EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+        EXPECT_EQ(mt::ReadBytes(file), property);
+        EXPECT_EQ(mt::ReadBytes(home.File("Qrtt.dat")), data);
+        EXPECT_EQ(home.Entries(), (std::vector<std::string>{"Qrtt.dat", "p.Fa1"}))
+            << "no temporary file is left";
+    }
+};
+
+TEST_F(SaveFailure, ChangingThePickUpKeepsTheShownOneOnScreenAndInTheBox) {
+    F().REdit1.UserSetText("1");
+    ExpectRefused([&] { F().ComboBox1.UserSelect(1); }, file);
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+    EXPECT_EQ(F().ComboBox1.ItemIndex(), 0);
+    EXPECT_EQ(F().PrevPickIndex, 0);
+    EXPECT_EQ(F().REdit1.Text(), "1");
+    F().ComboBox1.UserSelect(1);  // writable again: the edit is saved under its own name
+    EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), "1");
+    EXPECT_EQ(F().REdit1.Text(), "3500");
+}
+
+TEST_F(SaveFailure, AddingStopsBeforeTheNewEntry) {
+    s.services.AnswerInput("新");
+    ExpectRefused([&] { F().Button4.UserClick(); }, file);
+    EXPECT_EQ(F().ComboBox1.Items().size(), 2u);
+}
+
+TEST_F(SaveFailure, DeletingKeepsThePickUp) {
+    F().ComboBox1.UserSelect(1);
+    s.services.ClearEvents();
+    s.services.AnswerQuestion(true);
+    ExpectRefused([&] { F().Button3.UserClick(); }, file);
+    EXPECT_EQ(F().ComboBox1.Items().size(), 2u);
+    EXPECT_EQ(F().ComboBox1.Text(), "基礎B");
+}
+
+TEST_F(SaveFailure, StoringDefaults) {
+    s.services.AnswerQuestion(true);
+    ExpectRefused([&] { F().N32.UserClick(); }, home.File("Qrtt.dat"));
+}
+
+TEST_F(SaveFailure, ClosingEndsTheProgramWithTheMessage) {
+    F().REdit1.UserSetText("1");
+    ExpectRefused([&] { F().Exit1.UserClick(); }, file);
+    EXPECT_TRUE(s.Ended());
+}
+
+TEST_F(SaveFailure, AFolderThatIsGoneIsNamed) {
+    std::filesystem::create_directory(home.File("sub"));
+    F().PropertyFile = home.File("sub/q.Fa1");
+    std::filesystem::remove(home.File("sub"));
+    F().REdit1.UserSetText("1");
+    F().ComboBox1.UserSelect(1);
+    ASSERT_EQ(s.services.Messages().size(), 1u);
+    EXPECT_NE(s.services.Messages()[0].find(home.File("sub/q.Fa1")), std::string::npos);
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+}
+
+TEST_F(SaveFailure, AFileThatCannotBeReadIsNeverReplaced) {
+    std::filesystem::create_directory(home.File("dir.Fa1"));
+    F().PropertyFile = home.File("dir.Fa1");
+    F().ComboBox1.UserSelect(1);
+    ASSERT_EQ(s.services.Messages().size(), 1u);
+    EXPECT_NE(s.services.Messages()[0].find("ファイルを読み込めませんでした"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(home.File("dir.Fa1")));
+}
+
+TEST_F(SaveFailure, AReadOnlyFileIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const std::string before = mt::ReadBytes(file);
+    F().REdit1.UserSetText("1");
+    F().ComboBox1.UserSelect(1);
+    ASSERT_EQ(s.services.Messages().size(), 1u);
+    EXPECT_NE(s.services.Messages()[0].find(file), std::string::npos);
+    EXPECT_EQ(mt::ReadBytes(file), before);
+}
+
+TEST(StartSaveFailure, AHomeFolderThatCannotBeRememberedEndsTheStartWithoutFurtherWrites) {
+    mt::TempFolder home;
+    const std::string data = mt::ReadBytes(mt::Fixture("Qrtt.dat"));
+    mt::WriteBytes(home.File("Qrtt.dat"), data);
+    mt::Session s;
+    ASSERT_TRUE(s.Start());
+    {
+        FileSizeLimit limit(64);
+        s.program->ShowMainForm();
+    }
+    ASSERT_EQ(s.services.Messages().size(), 1u);
+    EXPECT_NE(s.services.Messages()[0].find(home.File("Qrtt.dat")), std::string::npos);
+    EXPECT_TRUE(s.Ended());
+    EXPECT_EQ(mt::ReadBytes(home.File("Qrtt.dat")), data);
+    EXPECT_EQ(home.Entries(), std::vector<std::string>{"Qrtt.dat"});
+}
+
+}  // namespace
