@@ -44,7 +44,7 @@ void HideForSpecialKind(TForm1& f) {
 
 void TForm1::LoadStructurePicture(const std::string& file_name) {
     std::string dir = HomeDir.empty() ? vcl::GetCurrentDir() : HomeDir;
-    if (dir.empty()) dir = ".";
+    if (dir.empty()) dir.assign(1, '.');
     std::string path = vcl::FindFileNoCase(dir, file_name);
     if (path.empty()) path = dir + vcl::kPathSeparator + file_name;
     Image1.SetPicture(Services().LoadPicture(path));

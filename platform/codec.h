@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vcl {
 
@@ -23,7 +24,25 @@ std::string NormalizeCp932(std::string_view utf8);
 // as a whole character.
 bool ContainsChar(std::string_view utf8, std::string_view ch);
 
-// Splits UTF-8 text into its characters (code points), each as its UTF-8 bytes.
+// The number of characters (code points) of UTF-8 text; an invalid byte counts as one.
 std::size_t CharCount(std::string_view utf8);
+
+// Splits UTF-8 text into its characters (code points), each as its UTF-8 bytes; an invalid byte
+// is a character of its own.
+std::vector<std::string> SplitChars(std::string_view utf8);
+
+// The same conversions appending to `out`, for callers that build a whole file.
+void AppendDecodedCp932(std::string& out, std::string_view bytes);
+void AppendEncodedCp932(std::string& out, std::string_view utf8);
+
+// The length (1 or 2) of the CP932 character at byte `i` (i < bytes.size()) as DecodeCp932 reads
+// it: a lead byte followed by a trail byte is one character, even one CP932 leaves undefined.
+std::size_t Cp932CharLength(std::string_view bytes, std::size_t i);
+
+// The code point NextUtf8Char gives for an invalid byte.
+inline constexpr char32_t kInvalidUtf8 = 0xFFFFFFFF;
+// Reads the character at byte `i` (i < utf8.size()) into `cp` and returns its length in bytes; an
+// invalid byte gives kInvalidUtf8 and length 1.
+std::size_t NextUtf8Char(std::string_view utf8, std::size_t i, char32_t& cp);
 
 }  // namespace vcl

@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -13,11 +18,19 @@ struct SaveResult {
 };
 
 // Section and key names are UTF-8 and compared without regard to the case of ASCII and
-// full-width Latin letters only. The file is CP932 with CR LF lines.
+// full-width Latin letters only, as they will be stored (a character CP932 cannot hold is "?").
+// The file is CP932 with CR LF lines. Look-ups build indexes: one object serves one thread at a
+// time.
 class IniFile {
-public:
+  public:
     // Loads `path` at once; a missing or unreadable file loads empty.
     explicit IniFile(std::string path);
+    // The object `path` would give if the file held `cp932` (for tests and fuzzing).
+    static IniFile FromBytes(std::string_view cp932, std::string path = {});
+    IniFile(const IniFile& other);
+    IniFile& operator=(const IniFile& other);
+    IniFile(IniFile&&) noexcept = default;
+    IniFile& operator=(IniFile&&) noexcept = default;
 
     const std::string& FileName() const { return path_; }
 
@@ -49,23 +62,48 @@ public:
     // The bytes UpdateFile writes.
     std::string Serialize() const;
 
-private:
+  private:
+    // Names and values are the file's CP932 bytes: views into the loaded file, or into texts of
+    // their own once written. A load and a save copy what nobody changed byte for byte, without
+    // an allocation per line; only what is read or written is converted.
     struct Entry {
-        std::string key;    // for a line without "=", the whole line
-        std::string value;
+        std::string_view key;  // for a line without "=", the whole line
+        std::string_view value;
         bool has_value = true;
     };
     struct Section {
-        std::string name;
+        std::string_view name;
+        std::string folded;  // the name as compared: decoded, then folded
         std::vector<Entry> entries;
+        // Folded key -> index of its first entry; built on the first look-up in the section.
+        mutable std::unordered_map<std::string, std::size_t> key_index;
+        mutable bool key_index_valid = false;
     };
+    struct NoLoad {};
+    IniFile(std::string path, NoLoad);
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
-    void Parse(const std::string& utf8);
+    // The first entry of `key` with a value, or nullptr.
+    const Entry* FindEntry(const std::string& section, const std::string& key) const;
+    std::size_t FindEntryIndex(const Section& section, const std::string& key) const;
+    Section& AddSection(std::string_view cp932_name, std::string folded);
+    std::string_view Keep(std::string cp932);  // stores written bytes for the views
+    void RebuildSectionIndex();
+    void Parse(std::unique_ptr<const std::string> cp932);
 
     std::string path_;
+    std::unique_ptr<const std::string> loaded_;  // the file's bytes
+    std::unique_ptr<std::deque<std::string>> written_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> section_index_;  // folded name -> index
 };
+
+// `name` with ASCII and full-width Latin capitals made small: the form SameIniName compares.
+std::string FoldIniName(std::string_view name);
+
+// Reads a whole number as the INI reader does: ASCII blanks, one optional sign, then decimal
+// digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X", within the 32-bit range.
+bool ParseIniInteger(std::string_view text, std::int32_t& value);
 
 // True when two section or key names are equal ignoring the case of ASCII and full-width Latin
 // letters.

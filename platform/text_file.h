@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -19,9 +21,16 @@ TextReadResult ReadTextLines(const std::string& path);
 // The same on bytes already in memory (the raw CP932 lines, not decoded).
 std::vector<std::string> SplitTextLinesRaw(const std::string& bytes);
 
+// Reads a whole file into `bytes`. False with a reason in `error` when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
+// Replaces the file by `bytes` atomically: a temporary file in the same folder is written, flushed
+// to disk and renamed over the file (a symbolic link is followed). A failure leaves the old file
+// as it was and gives false with a reason naming the file in `error`.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
 // Appends to a text file, creating it when missing. Each call opens and closes the file.
 class TextAppender {
-public:
+  public:
     explicit TextAppender(std::string path) : path_(std::move(path)) {}
     // Appends the line in CP932 followed by CR LF.
     bool AppendLine(const std::string& utf8_line);
@@ -29,7 +38,7 @@ public:
     bool AppendRaw(const std::string& bytes);
     const std::string& Error() const { return error_; }
 
-private:
+  private:
     std::string path_;
     std::string error_;
 };

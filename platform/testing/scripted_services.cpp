@@ -15,6 +15,13 @@ private:
     int polls_;
 };
 
+Event MakeEvent(Event::Type type, const std::string& text) {
+    Event e;
+    e.type = type;
+    e.text = text;
+    return e;
+}
+
 }  // namespace
 
 std::vector<std::string> ScriptedServices::Messages() const {
@@ -29,12 +36,13 @@ bool ScriptedServices::AllAnswersUsed() const {
 }
 
 void ScriptedServices::ShowMessage(const std::string& text) {
-    events_.push_back({Event::Type::Message, text, {}, {}, {}});
+    events_.push_back(MakeEvent(Event::Type::Message, text));
     if (on_message) on_message(text);
 }
 
 bool ScriptedServices::Ask(const std::string& text, QuestionKind kind) {
-    events_.push_back({Event::Type::Question, text, kind, {}, {}});
+    events_.push_back(MakeEvent(Event::Type::Question, text));
+    events_.back().kind = kind;
     if (questions_.empty()) throw UnexpectedRequest("unexpected question: " + text);
     const bool ok = questions_.front();
     questions_.pop_front();
@@ -42,7 +50,7 @@ bool ScriptedServices::Ask(const std::string& text, QuestionKind kind) {
 }
 
 std::optional<std::string> ScriptedServices::InputBox(const InputBoxRequest& request) {
-    events_.push_back({Event::Type::InputBox, request.prompt, {}, {}, {}});
+    events_.push_back(MakeEvent(Event::Type::InputBox, request.prompt));
     if (inputs_.empty()) throw UnexpectedRequest("unexpected input box: " + request.prompt);
     auto answer = inputs_.front();
     inputs_.pop_front();
@@ -50,7 +58,8 @@ std::optional<std::string> ScriptedServices::InputBox(const InputBoxRequest& req
 }
 
 std::optional<std::string> ScriptedServices::OpenFile(const OpenDialogRequest& request) {
-    events_.push_back({Event::Type::OpenFile, request.title, {}, request, {}});
+    events_.push_back(MakeEvent(Event::Type::OpenFile, request.title));
+    events_.back().open = request;
     if (opens_.empty()) throw UnexpectedRequest("unexpected open dialog: " + request.title);
     auto answer = opens_.front();
     opens_.pop_front();
@@ -58,7 +67,7 @@ std::optional<std::string> ScriptedServices::OpenFile(const OpenDialogRequest& r
 }
 
 bool ScriptedServices::PrinterSetup() {
-    events_.push_back({Event::Type::PrinterSetup, {}, {}, {}, {}});
+    events_.push_back(MakeEvent(Event::Type::PrinterSetup, {}));
     if (printer_setups_.empty()) throw UnexpectedRequest("unexpected printer setup dialog");
     const bool ok = printer_setups_.front();
     printer_setups_.pop_front();
@@ -69,7 +78,8 @@ void ScriptedServices::ProcessMessages() { ++pump_calls_; }
 
 std::unique_ptr<Process> ScriptedServices::StartProcess(const std::string& program,
                                                         const std::string& working_dir) {
-    events_.push_back({Event::Type::StartProcess, program, {}, {}, working_dir});
+    events_.push_back(MakeEvent(Event::Type::StartProcess, program));
+    events_.back().working_dir = working_dir;
     if (process_polls < 0) return nullptr;
     return std::make_unique<FakeProcess>(process_polls);
 }

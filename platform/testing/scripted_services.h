@@ -22,7 +22,7 @@ public:
 // One recorded request, in the order the program made them.
 struct Event {
     enum class Type { Message, Question, InputBox, OpenFile, PrinterSetup, StartProcess };
-    Type type;
+    Type type = Type::Message;
     std::string text;  // message/question text, input prompt, dialog title, program
     QuestionKind kind = QuestionKind::Warning;
     OpenDialogRequest open;
