@@ -1,8 +1,16 @@
+#include "calc/kind_dispatch.h"
 #include "main/main1.h"
+
+void TForm1::D1Click() {
+    if (ComboBox1.Text().empty()) {
+        services_.ShowMessage("演算の実行は無理です");
+        return;
+    }
+    CalculateByKind(*this, form2_, services_);
+}
 
 // Not built yet: these handlers do nothing.
 
-void TForm1::D1Click() {}
 void TForm1::T1Click() {}
 void TForm1::Print1Click() {}
 void TForm1::A2Click() {}

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "calc/SRWtCALC.h"
+#include "calc/calc_messages.h"
+#include "calc/calc_stop.h"
+#include "platform/testing/scripted_services.h"
+
+namespace {
+
+// One bar arrangement with its expected counts, lengths and weights.
+struct BarCase {
+    const char* name;
+    int mode;
+    std::int64_t width, base_thick, wall_thick, wall_height, length;
+    std::int32_t size;  // all four groups
+    bool base_double, wall_double;
+    // D10 then D13: main, distribution, vertical, horizontal.
+    std::int64_t d10[4], d13[4];
+    std::int64_t length10, length13;
+    std::int64_t grams10, grams13;
+    std::int64_t weight10, weight13;
+};
+
+TSR_CL_L Object(const BarCase& c) {
+    TSR_CL_L bars;
+    bars.Width = c.width;
+    bars.BaseThick = c.base_thick;
+    bars.WallThick = c.wall_thick;
+    bars.WallHeight = c.wall_height;
+    bars.Length = c.length;
+    bars.MainPitch = bars.DistPitch = 200;
+    bars.MainSize = bars.DistSize = c.size;
+    if (c.mode != 2) {
+        bars.VertPitch = bars.HorizPitch = 200;
+        bars.VertSize = bars.HorizSize = c.size;
+    }
+    bars.BaseDouble = c.base_double;
+    bars.WallDouble = c.wall_double;
+    return bars;
+}
+
+class BarObject : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(BarObject, CountsLengthsAndWeights) {
+    const BarCase& c = GetParam();
+    TSR_CL_L bars = Object(c);
+    EXPECT_EQ(bars.MainBarCount(1), c.d10[0]);
+    EXPECT_EQ(bars.DistBarCount(1), c.d10[1]);
+    EXPECT_EQ(bars.MainBarCount(2), c.d13[0]);
+    EXPECT_EQ(bars.DistBarCount(2), c.d13[1]);
+    if (c.mode != 2) {
+        EXPECT_EQ(bars.VertBarCount(1), c.d10[2]);
+        EXPECT_EQ(bars.HorizBarCount(1), c.d10[3]);
+        EXPECT_EQ(bars.VertBarCount(2), c.d13[2]);
+        EXPECT_EQ(bars.HorizBarCount(2), c.d13[3]);
+    }
+    EXPECT_EQ(bars.TotalLength(c.mode, 1), c.length10);
+    EXPECT_EQ(bars.TotalLength(c.mode, 2), c.length13);
+    EXPECT_EQ(BarGrams(c.length10, false), c.grams10);
+    EXPECT_EQ(BarGrams(c.length13, true), c.grams13);
+    vcl::testing::ScriptedServices services;
+    bars.Calc(c.mode, services);
+    EXPECT_EQ(bars.WeightD10, c.weight10);
+    EXPECT_EQ(bars.WeightD13, c.weight13);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BarObject,
+    ::testing::Values(
+        BarCase{"WallAllD10",
+                1,
+                1500,
+                300,
+                250,
+                1200,
+                1000,
+                0,
+                false,
+                false,
+                {6, 7, 8, 8},
+                {0, 2, 0, 1},
+                38800,
+                3000,
+                22597,
+                3104,
+                30,
+                4},
+        BarCase{"WallAllAlternating",
+                1,
+                1500,
+                300,
+                250,
+                1200,
+                1000,
+                1,
+                false,
+                false,
+                {3, 4, 4, 4},
+                {4, 5, 5, 5},
+                19900,
+                25800,
+                11590,
+                26698,
+                15,
+                36},
+        BarCase{"WallAllD13",
+                1,
+                1500,
+                300,
+                250,
+                1200,
+                1000,
+                2,
+                false,
+                false,
+                {0, 0, 0, 0},
+                {6, 11, 8, 9},
+                0,
+                6 * 1500 + 11 * 1000 + 8 * 1960 + 9 * 1000,
+                0,
+                46235,
+                0,
+                62},
+        // A double base layer doubles every base bar and lengthens each main bar by 2 x BaseThick;
+        // the distribution bars get their extra D13 edge bars from either flag.
+        BarCase{"WallDoubleBase",
+                1,
+                1500,
+                300,
+                250,
+                1200,
+                1000,
+                0,
+                true,
+                false,
+                {6, 7, 8, 8},
+                {0, 4, 0, 1},
+                62000,
+                9000,
+                36109,
+                9313,
+                48,
+                12},
+        BarCase{"WallDoubleStem",
+                1,
+                1500,
+                300,
+                250,
+                1200,
+                1000,
+                0,
+                false,
+                true,
+                {6, 7, 8, 8},
+                {0, 4, 0, 1},
+                9000 + 7000 + 2 * 8 * 1850 + 2 * 8000,
+                4000 + 2000,
+                35876,
+                6209,
+                48,
+                8},
+        BarCase{"BaseAllD10",
+                2,
+                1200,
+                800,
+                0,
+                800,
+                800,
+                0,
+                false,
+                false,
+                {5, 5, 0, 0},
+                {0, 2, 0, 0},
+                10000,
+                4000,
+                5824,
+                4139,
+                6,
+                4},
+        BarCase{"BaseDouble",
+                2,
+                1200,
+                800,
+                0,
+                800,
+                800,
+                0,
+                true,
+                false,
+                {5, 5, 0, 0},
+                {0, 4, 0, 0},
+                5 * 2 * 2800 + 5 * 2 * 2400,
+                2 * 2 * 2800 + 4 * 2 * 2400,
+                30285,
+                31458,
+                30,
+                31},
+        BarCase{"DitchAllD10",
+                3,
+                1000,
+                150,
+                150,
+                600,
+                1000,
+                0,
+                false,
+                false,
+                {6, 4, 6, 4},
+                {0, 2, 0, 1},
+                31200,
+                4000,
+                18171,
+                4139,
+                55,
+                13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The base's D13 edge main bars (+2) are counted only in the total length, not by MainBarCount.
+TEST(BarObjectBase, EdgeMainBarsAreD13WhenTheMainBarsAreD10) {
+    TSR_CL_L bars;
+    bars.Width = 1200;
+    bars.Length = 800;
+    bars.BaseThick = 800;
+    bars.MainPitch = bars.DistPitch = 200;
+    EXPECT_EQ(bars.MainBarCount(2), 0);
+    EXPECT_EQ(bars.TotalLength(2, 2), 2 * 1200 + 2 * 800);
+    bars.MainSize = 2;
+    EXPECT_EQ(bars.TotalLength(2, 2), 5 * 1200 + 2 * 800);  // no extra bars
+}
+
+TEST(BarObjectStrip, FollowsTheExtendedPrecisionValueAtADecimalHalf) {
+    TSR_CL_L bars;
+    bars.Width = 1580;
+    bars.BaseThick = 160;
+    bars.WallHeight = 200;
+    bars.WallThick = 440;
+    // 4260 / 34.08 / 10 is 12.5 in decimals; the extended-precision section lies just above.
+    EXPECT_EQ(KgPerCubicMetre(4260, bars.SectionArea(1)), 12);
+}
+
+struct RowCase {
+    std::int64_t span, pitch;
+    std::int64_t all, d10, d13;
+};
+
+class Row : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(Row, AlternatingRowsHaveD13AtBothEnds) {
+    const RowCase& c = GetParam();
+    EXPECT_EQ(BarCount(true, c.pitch, c.span), c.all);
+    EXPECT_EQ(BarCount(false, c.pitch, c.span), c.d10);
+    EXPECT_EQ(MajorBarCount(c.pitch, c.span), c.d13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Row,
+                         ::testing::Values(RowCase{1000, 300, 4, 2, 3}, RowCase{1000, 250, 5, 2, 3},
+                                           RowCase{1000, 200, 6, 3, 4}, RowCase{0, 200, 1, 0, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.span) + "at" +
+                                    std::to_string(info.param.pitch);
+                         });
+
+TEST(BarObjectCounts, ZeroSpanAndNegativePitchAreNotClamped) {
+    TSR_CL_L bars;
+    bars.DistPitch = 200;  // Width 0: q = 0
+    EXPECT_EQ(bars.DistBarCount(1), -1);
+    bars.MainPitch = -200;
+    bars.Length = 1000;
+    EXPECT_EQ(bars.MainBarCount(1), -4);  // 1000 div -200 + 1
+    bars.HorizPitch = 300;
+    bars.WallHeight = 700;
+    bars.BaseThick = 300;
+    bars.HorizSize = 1;
+    EXPECT_EQ(bars.HorizBarCount(1), 2);  // q = 4 (3.33 up)
+    EXPECT_EQ(bars.HorizBarCount(2), 3);
+    bars.HorizSize = -1;
+    EXPECT_EQ(bars.HorizBarCount(1), 0);
+    EXPECT_EQ(bars.HorizBarCount(2), 0);
+}
+
+struct RefusalCase {
+    const char* name;
+    int mode;
+    std::int64_t main_pitch, vert_pitch;
+    std::int32_t main_size, vert_size, horiz_size;
+    bool refused;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, ShowsTheMessageOnceAndZeroWeights) {
+    const RefusalCase& c = GetParam();
+    TSR_CL_L bars;
+    bars.Width = 1500;
+    bars.BaseThick = 300;
+    bars.WallThick = 250;
+    bars.WallHeight = 1200;
+    bars.Length = 1000;
+    bars.MainPitch = c.main_pitch;
+    bars.DistPitch = bars.HorizPitch = 200;
+    bars.VertPitch = c.vert_pitch;
+    bars.MainSize = c.main_size;
+    bars.VertSize = c.vert_size;
+    bars.HorizSize = c.horiz_size;
+    bars.WeightD10 = bars.WeightD13 = 99;
+    vcl::testing::ScriptedServices services;
+    bars.Calc(c.mode, services);
+    if (c.refused) {
+        EXPECT_EQ(services.Messages(), std::vector<std::string>{calc::kBarRefusal});
+        EXPECT_EQ(bars.WeightD10, 0);
+        EXPECT_EQ(bars.WeightD13, 0);
+    } else {
+        EXPECT_TRUE(services.Messages().empty());
+        EXPECT_GT(bars.WeightD10, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refusal,
+    ::testing::Values(RefusalCase{"BaseIgnoresStemPitchAndSize", 2, 200, 0, 0, -1, -1, false},
+                      RefusalCase{"WallNeedsHorizontalSize", 1, 200, 200, 0, 0, -1, true},
+                      RefusalCase{"WallNeedsVerticalPitch", 1, 200, 0, 0, 0, 0, true},
+                      RefusalCase{"PitchAndSizeGiveOneMessage", 1, 0, 200, -1, 0, 0, true},
+                      RefusalCase{"BaseNeedsMainPitch", 2, 0, 200, 0, 0, 0, true},
+                      RefusalCase{"DitchNeedsVerticalSize", 3, 200, 200, 0, -1, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BarObjectStops, ZeroSectionStopsTheRunAndSetsNoWeight) {
+    TSR_CL_L bars;
+    bars.Width = 1000;
+    bars.Length = 1000;
+    bars.MainPitch = bars.DistPitch = bars.VertPitch = bars.HorizPitch = 200;
+    bars.WeightD10 = bars.WeightD13 = 7;
+    vcl::testing::ScriptedServices services;
+    for (int mode : {1, 3}) {
+        try {
+            bars.Calc(mode, services);
+            ADD_FAILURE() << "mode " << mode << " did not stop";
+        } catch (const calc::CalcStop& stop) {
+            EXPECT_EQ(stop.message, calc::kZeroSectionStop);
+        }
+    }
+    EXPECT_EQ(bars.WeightD10, 7);
+    EXPECT_EQ(bars.WeightD13, 7);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+TEST(BarObjectStops, SectionsThatCancelOutCountAsZero) {
+    TSR_CL_L bars;
+    bars.Width = 1000;
+    bars.BaseThick = 300;
+    bars.WallThick = 250;
+    bars.WallHeight = -1200;  // 30 - 30
+    EXPECT_EQ(bars.SectionArea(1), 0.0L);
+}
+
+TEST(BarObjectStops, OverflowStopsTheRun) {
+    TSR_CL_L bars;
+    bars.Width = std::numeric_limits<std::int64_t>::max() / 2;
+    bars.BaseThick = 300;
+    bars.WallThick = 250;
+    bars.WallHeight = 1200;
+    bars.Length = 1000;
+    bars.MainPitch = bars.DistPitch = bars.VertPitch = bars.HorizPitch = 200;
+    vcl::testing::ScriptedServices services;
+    EXPECT_THROW(bars.Calc(1, services), calc::CalcStop);
+}
+
+}  // namespace

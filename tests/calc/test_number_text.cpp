@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "calc/number_text.h"
+#include "pickup_fixture.h"
+
+namespace {
+
+struct NumCase {
+    std::int64_t v;
+    const char* text;
+};
+
+class NumTextTest : public ::testing::TestWithParam<NumCase> {};
+
+TEST_P(NumTextTest, SevenCharactersWithTwoDecimals) {
+    const std::string text = NumText(GetParam().v);
+    EXPECT_EQ(text, GetParam().text);
+    if (!text.empty()) {
+        EXPECT_EQ(text.size(), 7u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumTextTest,
+    ::testing::Values(NumCase{0, "   0.00"}, NumCase{5, "   0.05"}, NumCase{42, "   0.42"},
+                      NumCase{99, "   0.99"}, NumCase{123, "   1.23"}, NumCase{1000, "  10.00"},
+                      NumCase{9999, "  99.99"}, NumCase{12345, " 123.45"},
+                      NumCase{100000, "1000.00"}, NumCase{999999, "9999.99"}, NumCase{1000000, ""},
+                      NumCase{-1, ""}, NumCase{std::numeric_limits<std::int64_t>::min(), ""},
+                      NumCase{std::numeric_limits<std::int64_t>::max(), ""}),
+    [](const auto& info) {
+        const std::int64_t v = info.param.v;
+        return v < 0 ? "minus" + std::to_string(info.index) : std::to_string(v);
+    });
+
+struct PadCase {
+    const char* name;
+    const char* text;
+    const char* padded;
+};
+
+class PadTextTest : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(PadTextTest, PadsByTheNumberHeld) { EXPECT_EQ(PadText(GetParam().text), GetParam().padded); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PadTextTest,
+    ::testing::Values(PadCase{"Fifty", "50", "  50"}, PadCase{"NinetyNine", "99", "  99"},
+                      PadCase{"Hundred", "100", " 100"}, PadCase{"OneFifty", "150", " 150"},
+                      PadCase{"NineNineNine", "999", " 999"}, PadCase{"Thousand", "1000", "1000"},
+                      PadCase{"FifteenHundred", "1500", "1500"},
+                      PadCase{"MinusTwenty", "-20", "  -20"}, PadCase{"Zero", "0", "  0"},
+                      // Not a whole number: shown as typed.
+                      PadCase{"Empty", "", ""}, PadCase{"Decimal", "12.5", "12.5"},
+                      PadCase{"Word", "abc", "abc"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BarTextTest : public ::testing::Test {
+  protected:
+    vcl::Application app;
+    TForm1Design form{app};
+};
+
+TEST_F(BarTextTest, SizePitchAsTypedAndLayer) {
+    calc_test::FillPickup(
+        form, {{{"REdit12", "150"}, {"REdit14", "200"}, {"REdit13", " 25 0"}, {"REdit15", ""}},
+               {},
+               {"CheckBox5"},
+               {{"RG_BL", 2}, {"RG_HL", 1}, {"RG_TL", 0}}});
+    EXPECT_EQ(BarText(form, 1), "D13@150(W)");
+    EXPECT_EQ(BarText(form, 2), "D10,13@200(W)");
+    EXPECT_EQ(BarText(form, 3), "D10@ 25 0(S)");
+    EXPECT_EQ(BarText(form, 4), "(S)");  // no size chosen: no size, no pitch
+    EXPECT_EQ(BarText(form, 0), "");
+    EXPECT_EQ(BarText(form, 5), "");
+    form.RG_BL.SetItemIndex(-1);
+    EXPECT_EQ(BarText(form, 1), "(W)");
+}
+
+TEST(MetreText, LengthInMetres) {
+    EXPECT_EQ(calc::MetreText(1505), "   1.51");  // 150.5 hundredths round up
+    EXPECT_EQ(calc::MetreText(-10), "");
+    EXPECT_EQ(calc::Dec(-42), "-42");
+}
+
+}  // namespace
