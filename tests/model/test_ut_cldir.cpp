@@ -13,6 +13,8 @@ struct MmCase {
     bool message;
 };
 
+void PrintTo(const MmCase& c, std::ostream* os) { *os << "[" << c.text << "]"; }
+
 class MmRoundTest : public ::testing::TestWithParam<MmCase> {};
 
 TEST_P(MmRoundTest, RoundsOrRefuses) {
@@ -30,22 +32,19 @@ TEST_P(MmRoundTest, RoundsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MmRoundTest,
-    ::testing::Values(MmCase{"1234", 1230, false}, MmCase{"1235", 1240, false},
-                      MmCase{"-1235", -1230, false}, MmCase{" 70", 70, false},
-                      MmCase{"4", 0, false}, MmCase{"5", 10, false}, MmCase{"14", 10, false},
-                      MmCase{"15", 20, false}, MmCase{"1005", 1010, false},
-                      MmCase{"-5", 0, false}, MmCase{"-15", -10, false},
-                      MmCase{"-19", -10, false}, MmCase{"-20", -20, false},
-                      MmCase{"+25", 30, false}, MmCase{"0", 0, false},
-                      MmCase{"$10", 20, false}, MmCase{"0x1F", 30, false},
-                      MmCase{"x0A", 10, false}, MmCase{"0X64", 100, false},
-                      MmCase{"$FFFFFFFF", 0, false}, MmCase{"2147483647", 2147483650LL, false},
-                      MmCase{"-2147483648", -2147483640LL, false}, MmCase{"", 0, true},
-                      MmCase{"12.5", 0, true}, MmCase{"70 ", 0, true},
-                      MmCase{"2147483648", 0, true}, MmCase{"-2147483649", 0, true},
-                      MmCase{"１２", 0, true}, MmCase{"-", 0, true}, MmCase{"$", 0, true},
-                      MmCase{"0x", 0, true}, MmCase{"$100000000", 0, true},
-                      MmCase{"abc", 0, true}, MmCase{"1e3", 0, true}));
+    ::testing::Values(
+        MmCase{"1234", 1230, false}, MmCase{"1235", 1240, false}, MmCase{"-1235", -1230, false},
+        MmCase{" 70", 70, false}, MmCase{"4", 0, false}, MmCase{"5", 10, false},
+        MmCase{"14", 10, false}, MmCase{"15", 20, false}, MmCase{"1005", 1010, false},
+        MmCase{"-5", 0, false}, MmCase{"-15", -10, false}, MmCase{"-19", -10, false},
+        MmCase{"-20", -20, false}, MmCase{"+25", 30, false}, MmCase{"0", 0, false},
+        MmCase{"$10", 20, false}, MmCase{"0x1F", 30, false}, MmCase{"x0A", 10, false},
+        MmCase{"0X64", 100, false}, MmCase{"$FFFFFFFF", 0, false},
+        MmCase{"2147483647", 2147483650LL, false}, MmCase{"-2147483648", -2147483640LL, false},
+        MmCase{"", 0, true}, MmCase{"12.5", 0, true}, MmCase{"70 ", 0, true},
+        MmCase{"2147483648", 0, true}, MmCase{"-2147483649", 0, true}, MmCase{"１２", 0, true},
+        MmCase{"-", 0, true}, MmCase{"$", 0, true}, MmCase{"0x", 0, true},
+        MmCase{"$100000000", 0, true}, MmCase{"abc", 0, true}, MmCase{"1e3", 0, true}));
 
 TEST(MmRound, EachFailingCallShowsTheMessageOnce) {
     vcl::testing::ScriptedServices services;
@@ -73,6 +72,8 @@ struct PathCase {
     const char* title;
     const char* dir;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
 
 class PathTest : public ::testing::TestWithParam<PathCase> {};
 
