@@ -1,0 +1,26 @@
+// The program block of mirvak on Qt: the platform, the program's forms, the main window's view
+// and the message loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/mirvak_program.h"
+#include "platform/qt/application_runner.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_services.h"
+
+int main(int argc, char** argv) {
+    vclqt::QtApplicationRunner runner(argc, argv);
+    vclqt::QtServices services;
+    MirvakProgram program(services, std::vector<std::string>(argv + 1, argv + argc));
+    services.AttachApplication(program.App());
+    if (!program.Start()) return 0;
+
+    // Every form of the program gets its window, except the print form, which is never shown.
+    std::vector<std::unique_ptr<vclqt::FormView>> views;
+    for (vcl::Form* form : program.App().Forms())
+        if (form != &program.Form2()) views.push_back(std::make_unique<vclqt::FormView>(*form));
+
+    program.ShowMainForm();
+    return runner.Run(program.App());
+}

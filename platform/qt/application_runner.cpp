@@ -1,0 +1,43 @@
+#include "platform/qt/application_runner.h"
+
+#include <QAbstractEventDispatcher>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+
+#include "platform/qt/qt_fonts.h"
+
+namespace vclqt {
+
+void InitQtPlatform(QApplication& app) {
+    InstallFontSubstitutions();
+    QApplication::setFont(ToQFont({"ＭＳ Ｐゴシック", 12, false, 0}));
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    // The program decides when it ends, not the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtApplicationRunner::QtApplicationRunner(int& argc, char** argv)
+    : qapp_(std::make_unique<QApplication>(argc, argv)) {
+    InitQtPlatform(*qapp_);
+}
+
+QtApplicationRunner::~QtApplicationRunner() = default;
+
+int QtApplicationRunner::Run(const vcl::Application& app) {
+    if (app.Terminated()) return 0;
+    // Checked whenever the loop has nothing left to do: the program ends once it is terminated.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     qapp_.get(), [&app] {
+                         if (app.Terminated()) QCoreApplication::exit(0);
+                     });
+    return QApplication::exec();
+}
+
+}  // namespace vclqt

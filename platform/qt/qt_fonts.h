@@ -1,0 +1,26 @@
+// The program's font names and how Qt shows them: the three Japanese families are drawn with the
+// IPA fonts, sizes are pixel heights.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+#include "platform/controls.h"
+
+namespace vclqt {
+
+// Maps "ＭＳ ゴシック", "ＭＳ Ｐゴシック" and "ＭＳ 明朝" onto IPAGothic, IPAPGothic and IPAMincho.
+// Call once after the QApplication exists.
+void InstallFontSubstitutions();
+
+// The Qt font of a model font (family, pixel height, weight).
+QFont ToQFont(const vcl::Font& font);
+
+// A model colour 0xRRGGBB.
+inline QColor ToQColor(std::uint32_t rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+}  // namespace vclqt

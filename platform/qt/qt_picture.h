@@ -1,0 +1,20 @@
+// Pictures as Qt images: loading a bitmap file or resource, and the image behind a model picture.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "platform/picture.h"
+
+namespace vclqt {
+
+// Loads a picture file (or a ":/" resource). Null when it is missing or not an image. The
+// picture's native object is a std::shared_ptr<QImage>.
+std::shared_ptr<const vcl::Picture> LoadPictureFile(const std::string& path);
+
+// The image of a picture: its native QImage, else the image loaded from its source (null image
+// when that fails).
+QImage PictureImage(const vcl::Picture& picture);
+
+}  // namespace vclqt

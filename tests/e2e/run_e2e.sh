@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# End to end: starts the real mirvak on a prepared home folder under its own Xvfb, waits for the
+# main window of the sample property, takes a screenshot of the screen and checks that it is not
+# blank, then ends mirvak as a user would: menu ﾌｧｲﾙ(&F) > 終了(&Q) from the keyboard.
+#
+#   run_e2e.sh MIRVAK_EXECUTABLE REPOSITORY OUTPUT_DIR
+set -euo pipefail
+
+exe="${1:?usage: run_e2e.sh MIRVAK_EXECUTABLE REPOSITORY OUTPUT_DIR}"
+repo="${2:?repository folder}"
+out="${3:?output folder}"
+title="Mirvak：サンプル物件"
+window_timeout=30
+
+for tool in Xvfb xwininfo xdotool import identify; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    local status=$?
+    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
+    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+# Our own X server on a free display: Xvfb reports the display it took once it is ready. Another
+# server starting at the same moment can take that display from under it; then start again.
+start_xvfb() {
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
+        if grep -q . "$work/display"; then
+            export DISPLAY=":$(head -n1 "$work/display")"
+            kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1 && return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    return 1
+}
+start_xvfb || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+home="$work/home"
+"$repo/scripts/prepare-home" "$home"
+
+# Under LeakSanitizer the system libraries' own leaks are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp"
+
+cd "$home"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$exe" >"$work/mirvak.log" 2>&1 &
+app_pid=$!
+
+shown=""
+for _ in $(seq $((window_timeout * 10))); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        echo "FAIL: mirvak ended before its window was shown" >&2
+        cat "$work/mirvak.log" >&2
+        exit 1
+    fi
+    if xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; then
+        shown=yes
+        break
+    fi
+    sleep 0.1
+done
+[[ -n "$shown" ]] || {
+    echo "FAIL: no window \"$title\" within ${window_timeout} s" >&2
+    xwininfo -root -tree >&2 || true
+    exit 1
+}
+sleep 1  # let it paint
+
+mkdir -p "$out"
+shot="$out/mirvak_e2e.png"
+import -window root "$shot"
+deviation="$(identify -format '%[fx:standard_deviation]' "$shot")"
+colours="$(identify -format '%k' "$shot")"
+echo "screenshot $shot: standard deviation $deviation, $colours colours"
+if ! awk -v d="$deviation" -v k="$colours" 'BEGIN { exit !(d > 0.05 && k >= 8) }'; then
+    echo "FAIL: the screenshot is blank" >&2
+    exit 1
+fi
+echo "the main window \"$title\" is on screen"
+
+# ﾌｧｲﾙ(&F) > 終了(&Q): the program saves and ends by itself.
+window="$(xdotool search --name "$title" | head -n1)"
+xdotool windowfocus --sync "$window"
+xdotool key --delay 100 alt+f
+sleep 0.5
+xdotool key q
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        app_pid=""
+        break
+    fi
+    sleep 0.1
+done
+[[ -n "$status" ]] || { echo "FAIL: mirvak did not end after 終了" >&2; exit 1; }
+[[ "$status" == 0 ]] || { echo "FAIL: mirvak ended with status $status" >&2; cat "$work/mirvak.log" >&2; exit 1; }
+echo "PASS: mirvak showed its main window and ended by its menu"

@@ -1,0 +1,133 @@
+// Renders mirvak's real main window in each layout and setting mode into PNG files: the program
+// block on a prepared home folder, the real view, and the user's clicks raised on the model.
+//
+//   form1_screenshots HOME OUTPUT_DIR
+//
+// HOME is a home folder as scripts/prepare-home makes it (Qrtt.dat, pictures, sample property).
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "main/mirvak_program.h"
+#include "platform/qt/application_runner.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_picture.h"
+#include "platform/testing/scripted_services.h"
+
+namespace {
+
+// Questions are answered with OK; pictures are loaded for real.
+class ShotServices : public vcl::testing::ScriptedServices {
+  public:
+    bool Ask(const std::string& text, vcl::QuestionKind kind) override {
+        AnswerQuestion(true);
+        return ScriptedServices::Ask(text, kind);
+    }
+    std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override {
+        return vclqt::LoadPictureFile(path);
+    }
+};
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+bool Save(vclqt::FormView& view, const QString& dir, const char* name) {
+    Settle();
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    const bool ok = view.grab().save(path, "PNG");
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", path.toUtf8().constData());
+    return ok;
+}
+
+// Opens `menu` of the menu bar and its submenu `sub`, and saves the screen around the window.
+bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction& sub, const QString& dir,
+              const char* name) {
+    view.move(0, 0);
+    QMenuBar* bar = view.menuBar();
+    QMenu* popup = menu.menu();
+    popup->popup(bar->mapToGlobal(bar->actionGeometry(&menu).bottomLeft()));
+    Settle();
+    popup->setActiveAction(&sub);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(popup, &right);
+    Settle();
+    const QRect area = view.frameGeometry();
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
+    popup->hide();
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    const bool ok = !shot.isNull() && shot.save(path, "PNG");
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", path.toUtf8().constData());
+    return ok;
+}
+
+// Selects the first pick-up whose kind satisfies `kind` (by the marks of ベース and Ｕ型側溝).
+bool ShowPickUp(TForm1& f, const std::function<bool(TForm1&)>& kind) {
+    for (int i = 0; i < static_cast<int>(f.ComboBox1.Items().size()); ++i) {
+        f.ComboBox1.UserDropDown();
+        f.ComboBox1.UserSelect(i);
+        if (kind(f)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    vclqt::InitQtPlatform(qapp);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: form1_screenshots HOME OUTPUT_DIR\n");
+        return 2;
+    }
+    const QString out = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+    QDir().mkpath(out);
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot enter %s\n", argv[1]);
+        return 2;
+    }
+
+    ShotServices services;
+    MirvakProgram program(services, {});
+    if (!program.Start()) return 1;
+    vclqt::FormView view(program.Form1());
+    program.ShowMainForm();
+    if (program.App().Terminated()) return 1;
+    TForm1& f = program.Form1();
+
+    const auto wall = [](TForm1& t) { return !t.B1.Checked() && !t.U2.Checked(); };
+    const auto base = [](TForm1& t) { return t.B1.Checked(); };
+    const auto ditch = [](TForm1& t) { return t.U2.Checked(); };
+    bool ok = true;
+    ok &= ShowPickUp(f, base) && Save(view, out, "base");
+    ok &= ShowPickUp(f, ditch) && Save(view, out, "u_ditch");
+    ok &= ShowPickUp(f, wall) && Save(view, out, "l_wall");
+
+    // The block setting mode of the wall, then the rebar setting mode.
+    if (!f.CheckBox3.Checked()) f.CheckBox3.UserClick();
+    f.Button1.UserClick();
+    ok &= Save(view, out, "cb_mode");
+    f.Button1.UserClick();
+    if (!f.CheckBox1.Checked()) f.CheckBox1.UserClick();
+    f.Button2.UserClick();
+    ok &= Save(view, out, "rebar_mode");
+    f.Button2.UserClick();
+
+    // The ground-level difference shown (condition 根切ﾗｲﾝ差異).
+    f.A1.UserClick();
+    ok &= Save(view, out, "level_difference");
+    f.A1.UserClick();
+
+    // The conditions menu open on its excavation rules: the status captions and the bullets.
+    ok &= SaveMenu(view, *view.ActionOf(f.J1), *view.ActionOf(f.N1), out, "menu_conditions");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,111 @@
+#include "test_support.h"
+
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QTest>
+
+namespace qttest {
+
+TestForm::TestForm(vcl::Application& app) : vcl::Form(app, "TestForm") {
+    SetCaption("試験：フォーム");
+    SetClientSize(400, 300);
+    Edit1.SetBounds({10, 10, 100, 20});
+    Edit1.SetRightAligned(true);
+    Edit2.SetBounds({10, 40, 100, 20});
+    Combo1.SetBounds({120, 10, 150, 20});
+    Combo1.SetItems({"壁Ａ", "壁Ｂ", "基礎"});
+    Check1.SetBounds({120, 40, 100, 20});
+    Radio1.SetBounds({10, 70, 200, 60});
+    Radio1.SetItems({"D10", "D10,13", "D13"});
+    Radio1.SetColumns(3);
+    Button1.SetBounds({220, 70, 75, 25});
+    Label1.SetBounds({10, 140, 40, 16});
+    Static1.SetBounds({60, 140, 40, 18});
+    Static1.SetBackColor(0x000080);
+    Static1.SetSunken(true);
+    Static1.SetFont({"ＭＳ Ｐゴシック", 12, true, 0xFFFFFF});
+    Image1.SetBounds({300, 140, 60, 80});
+    Image1.SetStretch(true);
+    List1.SetBounds({10, 170, 200, 100});
+
+    int order = 0;
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{&Edit1, &Combo1, &Edit2, &Check1,
+                                                                &Radio1, &Button1, &List1})
+        c->SetTabOrder(order++);
+
+    Edit1.OnChange = [this] { ++edit_changes; };
+    Edit1.OnKeyPress = [this](char& key) {
+        keys_seen += key;
+        if (key == 'x') key = 0;    // swallowed
+        if (key == 'a') key = 'b';  // replaced
+        if (key == 13) {
+            SelectNext(&Edit1, true);
+            key = 0;
+        }
+    };
+    Combo1.OnChange = [this] { ++combo_changes; };
+    Combo1.OnDropDown = [this] {
+        ++combo_dropdowns;
+        if (popup_visible) popup_open_at_dropdown = popup_visible();
+    };
+    Check1.OnClick = [this] { ++check_clicks; };
+    Radio1.OnClick = [this] { ++radio_clicks; };
+    Button1.OnClick = [this] { ++button_clicks; };
+    List1.OnClick = [this] { ++list_clicks; };
+    OnActivate = [this] { ++activations; };
+    OnClose = [this] { ++closes; };
+
+    MainMenu().Add(Menu1);
+    Menu1.Add(Sub1);
+    RadioA.SetRadioItem(true);
+    RadioB.SetRadioItem(true);
+    Sub1.Add(RadioA);
+    Sub1.Add(RadioB);
+    Menu1.Add(Toggle);
+    Menu1.Add(Passive);
+    Menu1.Add(Hidden);
+    // The condition setters: mark one item and put its status into the parent's caption.
+    RadioA.OnClick = [this] {
+        RadioA.SetChecked(true);
+        Sub1.SetCaption("根入要領：積算基準(&B)");
+    };
+    RadioB.OnClick = [this] {
+        RadioB.SetChecked(true);
+        Sub1.SetCaption("根入要領：余幅のみ(&B)");
+    };
+    Toggle.OnClick = [this] { Toggle.SetChecked(!Toggle.Checked()); };
+    Passive.OnClick = [] {};
+}
+
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+void TypeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(w, ch.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(w, &commit);
+        }
+    }
+}
+
+void Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace qttest

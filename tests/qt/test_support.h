@@ -1,0 +1,63 @@
+// Shared pieces of the Qt view tests: a small form of every kind of control with handlers that
+// count their calls, and a helper that acts on the next modal dialog as a user would.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace qttest {
+
+class TestForm : public vcl::Form {
+  public:
+    explicit TestForm(vcl::Application& app);
+
+    vcl::Edit Edit1{this, "Edit1", "start"};
+    vcl::Edit Edit2{this, "Edit2", ""};
+    vcl::ComboBox Combo1{this, "Combo1"};
+    vcl::CheckBox Check1{this, "Check1", "確認"};
+    vcl::RadioGroup Radio1{this, "Radio1", "鉄筋"};
+    vcl::Button Button1{this, "Button1", "追加"};
+    vcl::Label Label1{this, "Label1", "名前"};
+    vcl::StaticText Static1{this, "Static1", "表面"};
+    vcl::Image Image1{this, "Image1"};
+    vcl::ListBox List1{this, "List1"};
+
+    vcl::MenuItem Menu1{"Menu1", "条件(&J)", vcl::MenuKind::Menu};
+    vcl::MenuItem Sub1{"Sub1", "根切要項(&B)", vcl::MenuKind::Submenu};
+    vcl::MenuItem RadioA{"RadioA", "積算基準(&S)", vcl::MenuKind::Check};
+    vcl::MenuItem RadioB{"RadioB", "余幅のみ(&Y)", vcl::MenuKind::Check};
+    vcl::MenuItem Toggle{"Toggle", "画面表示(&D)", vcl::MenuKind::Check};
+    vcl::MenuItem Passive{"Passive", "何もしない(&N)", vcl::MenuKind::Check};
+    vcl::MenuItem Hidden{"Hidden", "隠し(&H)", vcl::MenuKind::Command};
+
+    int edit_changes = 0;
+    std::string keys_seen;  // every character OnKeyPress got
+    int combo_changes = 0;
+    int combo_dropdowns = 0;
+    bool popup_open_at_dropdown = false;
+    int check_clicks = 0;
+    int radio_clicks = 0;
+    int button_clicks = 0;
+    int list_clicks = 0;
+    int activations = 0;
+    int closes = 0;
+    std::function<bool()> popup_visible;  // set by the test once the view exists
+};
+
+// Runs `act` on the next modal widget that opens (polling the event loop), once.
+void WhenModal(std::function<void(QWidget*)> act);
+
+// Types `text` into `w` as a user would: ASCII by key presses, other characters committed by
+// the input method.
+void TypeText(QWidget* w, const QString& text);
+
+// Processes pending events for a moment.
+void Pump(int ms = 20);
+
+}  // namespace qttest

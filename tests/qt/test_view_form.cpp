@@ -1,0 +1,68 @@
+// The window of a form: caption, visibility, focus and tab order, and closing by the title bar.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "view_fixture.h"
+
+namespace qttest {
+namespace {
+
+using FormWindowTest = ViewTest;
+
+TEST_F(FormWindowTest, CaptionAndActivationFollowTheModel) {
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("試験：フォーム"));
+    form.SetCaption("Mirvak：サンプル物件");
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("Mirvak：サンプル物件"));
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(form.activations, 1);  // Show activated the form; the window's focus does not
+    view.activateWindow();
+    Pump();
+    EXPECT_EQ(form.activations, 1);
+}
+
+TEST_F(FormWindowTest, TheModelsActiveControlTakesTheFocus) {
+    form.SetActiveControl(&form.Edit2);
+    EXPECT_EQ(QApplication::focusWidget(), view.WidgetOf(form.Edit2));
+    // And the user's focus reaches the model.
+    view.WidgetOf(form.Check1)->setFocus();
+    EXPECT_EQ(form.ActiveControl(), &form.Check1);
+}
+
+TEST_F(FormWindowTest, TabFollowsTheTabOrderAndSkipsWhatCannotTakeTheFocus) {
+    form.SetActiveControl(&form.Edit1);
+    form.Edit2.SetVisible(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.Check1);  // Edit2 hidden
+    // A radio group without a selection is passed over.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(form.ActiveControl(), &form.Check1);
+    form.Radio1.SetItemIndex(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), &form.Radio1);
+    auto* group = view.WidgetOf(form.Radio1);
+    EXPECT_EQ(QApplication::focusWidget(), group->findChildren<QRadioButton*>()[1]);
+}
+
+TEST_F(FormWindowTest, HidingTheFormHidesTheWindow) {
+    form.Hide();
+    EXPECT_FALSE(view.isVisible());
+    form.Show();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(form.activations, 1);  // it stayed the active form
+}
+
+TEST_F(FormWindowTest, TheTitleBarCloseClosesTheModelsForm) {
+    view.close();
+    EXPECT_EQ(form.closes, 1);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(app.Terminated());  // the main form closed
+}
+
+}  // namespace
+}  // namespace qttest
