@@ -19,7 +19,7 @@ namespace {
 constexpr int kBaseMode = 2;
 
 struct BaseInput {
-    std::int64_t L, Ha, De, Tl, Ts, B, Gd;
+    std::int64_t L, Ha, De, Tl, Ts, B, H, Gd;
 };
 
 BaseInput ReadInput(const TForm1Design& form, vcl::Services& services) {
@@ -30,13 +30,15 @@ BaseInput ReadInput(const TForm1Design& form, vcl::Services& services) {
     in.Tl = MmRound(form.REdit5.Text(), services);
     in.Ts = MmRound(form.REdit6.Text(), services);
     in.B = MmRound(form.REdit7.Text(), services);
+    // The height of the block is read from its two fields once more.
+    in.H = Add(MmRound(form.REdit4.Text(), services), MmRound(form.REdit2.Text(), services));
     in.Gd = GroundLevelDifference(form, services);
     return in;
 }
 
 struct Base {
     BaseInput in;
-    std::int64_t H = 0, P = 0, W1 = 0, D1 = 0;
+    std::int64_t P = 0, W1 = 0, D1 = 0;
     bool gl_cuts_block = false;  // the ground line lies on the block: Vgl over De - Gd
     std::int64_t Vstone = 0, Vlev = 0, Vrc = 0, Vexc = 0, Vgl = 0, Vdisp = 0, Vback = 0;
     std::int64_t Fall = 0, Fexp = 0, Ford = 0, Atop = 0, Afront = 0, Asub = 0;
@@ -49,7 +51,7 @@ TSR_CL_L BaseBarObject(const TForm1Design& form, vcl::Services& services, const 
     TSR_CL_L bars;
     bars.Width = std::max(in.L, in.B);
     bars.Length = std::min(in.L, in.B);
-    bars.BaseThick = b.H;
+    bars.BaseThick = in.H;
     bars.WallThick = 0;
     bars.WallHeight = Add(in.Ha, in.De);
     bars.MainPitch = MmRound(form.REdit12.Text(), services);
@@ -74,7 +76,6 @@ void Finishes(const TForm1Design& form, Base& b) {
 bool Compute(TForm1Design& form, vcl::Services& services, Base& b) {
     b.in = ReadInput(form, services);
     const BaseInput& in = b.in;
-    b.H = Add(in.De, in.Ha);
     b.P = Add(RoundTo10(SideProtrusion(form, kFront)), RoundTo10(SideProtrusion(form, kBack)));
     if (in.L == 0) {
         services.ShowMessage(kLengthRefusal);
@@ -87,7 +88,7 @@ bool Compute(TForm1Design& form, vcl::Services& services, Base& b) {
     const std::int64_t bed = Mul(Add(in.B, b.P), Add(in.L, b.P));
     b.Vstone = Volume(Mul(bed, in.Ts));
     b.Vlev = Volume(Mul(bed, in.Tl));
-    b.Vrc = Volume(Mul(in.B, b.H, in.L));
+    b.Vrc = Volume(Mul(in.B, in.H, in.L));
     const std::int64_t extra = Mul(2, b.W1);
     b.Vexc = Volume(Mul(Add(in.B, extra), b.D1, Add(in.L, extra)));
     b.gl_cuts_block = in.Gd >= 0 || Sub(0, in.Gd) <= in.Ha;
