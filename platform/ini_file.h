@@ -36,7 +36,7 @@ class IniFile {
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& def) const;
-    // Decimal, or hexadecimal after "$", "x", "X", "0x" or "0X"; anything else gives `def`.
+    // Decimal, or hexadecimal after "0x" or "0X"; anything else gives `def`.
     std::int32_t ReadInteger(const std::string& section, const std::string& key,
                              std::int32_t def) const;
     // "0" is false, any other integer true; a value that is no integer gives `def`.
@@ -102,7 +102,7 @@ class IniFile {
 std::string FoldIniName(std::string_view name);
 
 // Reads a whole number as the INI reader does: ASCII blanks, one optional sign, then decimal
-// digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X", within the 32-bit range.
+// digits, or hexadecimal digits after "0x" or "0X", within the 32-bit range.
 bool ParseIniInteger(std::string_view text, std::int32_t& value);
 
 // True when two section or key names are equal ignoring the case of ASCII and full-width Latin

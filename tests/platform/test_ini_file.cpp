@@ -108,10 +108,11 @@ TEST(IniFileRead, Integers) {
         {"007", 7},
         {"0x1F", 31},
         {"0X1f", 31},
-        {"$FF", 255},
-        {"x10", 16},
-        {"X10", 16},
-        {"-$10", -16},
+        {"-0x10", -16},
+        {"$FF", std::nullopt},
+        {"x10", std::nullopt},
+        {"X10", std::nullopt},
+        {"-$10", std::nullopt},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
         {"0x7FFFFFFF", 2147483647},
@@ -150,7 +151,7 @@ TEST(IniFileRead, Booleans) {
     };
     const Case cases[] = {
         {"1", false, true},   {"0", true, false},  {"2", false, true},     {"-1", false, true},
-        {"0x0", true, false}, {"$A", false, true}, {"true", false, false}, {"true", true, true},
+        {"0x0", true, false}, {"$A", false, false}, {"true", false, false}, {"true", true, true},
         {"", true, true},     {"", false, false},  {"1.0", false, false},
     };
     for (const Case& c : cases) {
