@@ -1,14 +1,18 @@
 #include "main/main1.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 std::string AccessCodeSetting() {
+    // The code is four upper-case letters; anything else set there falls back to the default.
     const char* code = std::getenv("MIRVAK_ACCESS_CODE");
-    return code && *code ? std::string(code) : std::string("QWMZ");
+    const std::string text = code ? code : "";
+    const bool valid = text.size() == 4 && std::all_of(text.begin(), text.end(),
+                                                       [](char c) { return c >= 'A' && c <= 'Z'; });
+    return valid ? text : std::string("QWMZ");
 }
 
-TForm1::TForm1(vcl::Application& app, TForm2& form2, vcl::Services& services,
-               MainSettings settings)
+TForm1::TForm1(vcl::Application& app, TForm2& form2, vcl::Services& services, MainSettings settings)
     : TForm1Design(app), form2_(form2), services_(services), settings_(std::move(settings)) {
     WireEvents();
 }

@@ -19,7 +19,8 @@ struct MainSettings {
     std::string first_argument;
 };
 
-// The hidden-mode access code from the environment variable MIRVAK_ACCESS_CODE, default "QWMZ".
+// The hidden-mode access code from the environment variable MIRVAK_ACCESS_CODE (four upper-case
+// letters), default "QWMZ".
 std::string AccessCodeSetting();
 
 class TForm1 : public TForm1Design {

@@ -1,5 +1,23 @@
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "main/main1.h"
 #include "platform/codec.h"
+
+namespace {
+
+// A pick-up name as its section line gives it back: without the blanks and control characters
+// around it, which reading a property file drops.
+std::string SectionName(std::string_view name) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+    return std::string(name);
+}
+
+}  // namespace
 
 void TForm1::ComboBox1DropDown() {
     Form2().ListBox1.Clear();
@@ -29,12 +47,18 @@ void TForm1::ComboBox2Change() {
 void TForm1::Button4Click() {
     const std::optional<std::string> answer =
         Services().InputBox({"新規の拾い名称", "追加する名称を", ""});
-    if (!answer || answer->empty()) return;
-    const std::string name = vcl::NormalizeCp932(*answer);
+    if (!answer) return;
+    const std::string name = SectionName(vcl::NormalizeCp932(*answer));
+    if (name.empty()) return;
     Form2().ListBox1.Clear();
     const std::string shown = ComboBox1.Text();
     if (ComboBox1.IndexOf(shown) >= 0 && !ListOutPut(shown, PropertyFile)) return;
-    if (ComboBox1.IndexOf(name) >= 0) return;
+    // Section names ignore letter case: a name that differs from a pick-up's only so is that
+    // pick-up, and a blank record saved under it would replace the stored one.
+    const std::vector<std::string>& entries = ComboBox1.Items();
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const std::string& e) { return vcl::SameIniName(e, name); }))
+        return;
 
     ComboBox1.AddItem(name);
     ComboBox1.SetText(name);
