@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/calc_messages.h"
+#include "calc/calc_run.h"
 #include "calc/checked_math.h"
 #include "calc/finish_rules.h"
 #include "calc/number_text.h"
@@ -178,19 +179,9 @@ void WriteSheet(TForm1Design& form, TForm2& form2, vcl::Services& services, cons
     sheet.Publish(form2);
 }
 
-// One run: compute, show the summary when asked, write the sheet.
-void Run(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    RunStoppable(services, [&] {
-        Base b;
-        if (!Compute(form, services, b)) return;
-        if (form.D2.Checked()) services.ShowMessage(Summary(b));
-        WriteSheet(form, form2, services, b);
-    });
-}
-
 }  // namespace
 }  // namespace calc
 
 void CalcSBs(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    calc::Run(form, form2, services);
+    calc::RunCalculation(form, form2, services, calc::Compute, calc::Summary, calc::WriteSheet);
 }

@@ -1,6 +1,7 @@
 #include "calc/CalcUJS.h"
 
 #include "calc/calc_messages.h"
+#include "calc/calc_run.h"
 #include "calc/checked_math.h"
 #include "calc/finish_rules.h"
 #include "calc/number_text.h"
@@ -180,19 +181,9 @@ void WriteSheet(TForm1Design& form, TForm2& form2, vcl::Services& services, cons
     sheet.Publish(form2);
 }
 
-// One run: compute, show the summary when asked, write the sheet.
-void Run(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    RunStoppable(services, [&] {
-        Ditch d;
-        if (!Compute(form, services, d)) return;
-        if (form.D2.Checked()) services.ShowMessage(Summary(d));
-        WriteSheet(form, form2, services, d);
-    });
-}
-
 }  // namespace
 }  // namespace calc
 
 void CalcUJS(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    calc::Run(form, form2, services);
+    calc::RunCalculation(form, form2, services, calc::Compute, calc::Summary, calc::WriteSheet);
 }

@@ -1,6 +1,7 @@
 #include "calc/CalcYoH.h"
 
 #include "calc/calc_messages.h"
+#include "calc/calc_run.h"
 #include "calc/checked_math.h"
 #include "calc/number_text.h"
 #include "calc/quantity_lines.h"
@@ -237,19 +238,9 @@ void WriteSheet(TForm1Design& form, TForm2& form2, vcl::Services& services, cons
     sheet.Publish(form2);
 }
 
-// One run: compute, show the summary when asked, write the sheet.
-void Run(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    RunStoppable(services, [&] {
-        Wall w;
-        if (!Compute(form, services, w)) return;
-        if (form.D2.Checked()) services.ShowMessage(Summary(w));
-        WriteSheet(form, form2, services, w);
-    });
-}
-
 }  // namespace
 }  // namespace calc
 
 void CalcYoH(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    calc::Run(form, form2, services);
+    calc::RunCalculation(form, form2, services, calc::Compute, calc::Summary, calc::WriteSheet);
 }

@@ -83,4 +83,21 @@ Window::Window(const std::string& home_dir) {
     f.ActList();
 }
 
+void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir) {
+    WriteBytes(home.File("Qrtt.dat"), ReadBytes(Fixture("Qrtt.dat")));
+    vcl::IniFile data(home.File("Qrtt.dat"));
+    data.WriteString("出力ファイル名", "DL", property);
+    if (with_output_dir) data.WriteString("出力ファイル名", "TF", home.Path());
+    ASSERT_TRUE(data.UpdateFile().ok);
+}
+
+void EnterKind(Window& w, Kind k) {
+    if (k == Kind::Wall) return;
+    w.services.AnswerQuestion(true);
+    if (k == Kind::Base)
+        w.f.B1Click();
+    else
+        w.f.U2Click();
+}
+
 }  // namespace mt

@@ -1,12 +1,15 @@
 // Helpers of the main window tests: temporary folders, file bytes, scripted sessions.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main/main1.h"
 #include "main/mirvak_program.h"
+#include "platform/ini_file.h"
 #include "platform/testing/scripted_services.h"
 
 namespace mt {
@@ -61,5 +64,26 @@ struct Window {
     TForm2 form2{app};
     TForm1 f{app, form2, services, MainSettings{}};
 };
+
+// A main window with a property file in its home folder, written and read back by the tests.
+class PropertyTest : public ::testing::Test {
+  protected:
+    TempFolder home;
+    Window w{home.Path()};
+    TForm1& f = w.f;
+    std::string file = home.File("物件.Fa1");
+
+    void WriteProperty(const std::string& utf8) { WriteBytes(file, Cp932(utf8)); }
+    vcl::IniFile Saved() const { return vcl::IniFile(file); }
+};
+
+// Writes the fixture Qrtt.dat into `home` with `property` as the last property and `home` as the
+// text-output folder when asked, so a session opens on that property.
+void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir);
+
+enum class Kind { Wall, Base, Ditch };
+
+// Switches the window to the kind, answering the question with OK.
+void EnterKind(Window& w, Kind k);
 
 }  // namespace mt

@@ -143,16 +143,8 @@ TEST(LayoutRoutines, PicturesAreFoundWhateverTheLetterCaseAndAMissingOneLeavesTh
     EXPECT_EQ(w.services.PicturesRequested().back(), home.File("擁壁１.bmp"));
 }
 
-enum class Kind { Wall, Base, Ditch };
-
-void EnterKind(mt::Window& w, Kind k) {
-    if (k == Kind::Wall) return;
-    w.services.AnswerQuestion(true);
-    if (k == Kind::Base)
-        w.f.B1Click();
-    else
-        w.f.U2Click();
-}
+using mt::EnterKind;
+using mt::Kind;
 
 void ExpectLayout(TForm1& f, Kind k, const std::string& where) {
     EXPECT_EQ(f.B1.Checked(), k == Kind::Base) << where;

@@ -5,18 +5,10 @@
 
 namespace {
 
-enum class Kind { Wall, Base, Ditch };
+using mt::EnterKind;
+using mt::Kind;
 
 const char* Name(Kind k) { return k == Kind::Wall ? "wall" : k == Kind::Base ? "base" : "ditch"; }
-
-void EnterKind(mt::Window& w, Kind k) {
-    if (k == Kind::Wall) return;
-    w.services.AnswerQuestion(true);
-    if (k == Kind::Base)
-        w.f.B1Click();
-    else
-        w.f.U2Click();
-}
 
 void ExpectShown(std::initializer_list<const vcl::Control*> controls, bool shown,
                  const std::string& where) {

@@ -14,11 +14,8 @@ class PickList : public ::testing::Test {
     std::string file = home.File("p.Fa1");
 
     void SetUp() override {
-        mt::WriteBytes(home.File("Qrtt.dat"), mt::ReadBytes(mt::Fixture("Qrtt.dat")));
         mt::WriteBytes(file, mt::Cp932("[A]\r\n延長さ=1\r\n\r\n[B]\r\n延長さ=2\r\n\r\n"));
-        vcl::IniFile data(home.File("Qrtt.dat"));
-        data.WriteString("出力ファイル名", "DL", file);
-        ASSERT_TRUE(data.UpdateFile().ok);
+        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, false));
         s.Open();
         ASSERT_EQ(F().ComboBox1.Items(), (std::vector<std::string>{"A", "B"}));
     }

@@ -6,16 +6,7 @@
 
 namespace {
 
-class Record : public ::testing::Test {
-  protected:
-    mt::TempFolder home;
-    mt::Window w{home.Path()};
-    TForm1& f = w.f;
-    std::string file = home.File("物件.Fa1");
-
-    void WriteProperty(const std::string& utf8) { mt::WriteBytes(file, mt::Cp932(utf8)); }
-    vcl::IniFile Saved() const { return vcl::IniFile(file); }
-};
+using Record = mt::PropertyTest;
 
 TEST_F(Record, BothKindsStoredLoadAsAWallAndSaveAsNeither) {
     WriteProperty("[P]\r\nベース=1\r\nＵ字溝=1\r\n");

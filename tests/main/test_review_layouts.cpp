@@ -14,11 +14,8 @@ struct TwoPickUps {
     std::string file = home.File("p.Fa1");
 
     TwoPickUps() {
-        mt::WriteBytes(home.File("Qrtt.dat"), mt::ReadBytes(mt::Fixture("Qrtt.dat")));
         mt::WriteBytes(file, mt::Cp932("[A]\r\n延長さ=1\r\n\r\n[Ｂ]\r\n延長さ=2\r\n\r\n"));
-        vcl::IniFile data(home.File("Qrtt.dat"));
-        data.WriteString("出力ファイル名", "DL", file);
-        EXPECT_TRUE(data.UpdateFile().ok);
+        mt::PrepareDataFile(home, file, false);
         s.Open();
     }
     TForm1& F() { return s.F(); }

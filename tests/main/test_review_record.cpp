@@ -11,16 +11,7 @@
 
 namespace {
 
-class RecordKeys : public ::testing::Test {
-  protected:
-    mt::TempFolder home;
-    mt::Window w{home.Path()};
-    TForm1& f = w.f;
-    std::string file = home.File("物件.Fa1");
-
-    void WriteProperty(const std::string& utf8) { mt::WriteBytes(file, mt::Cp932(utf8)); }
-    vcl::IniFile Saved() const { return vcl::IniFile(file); }
-};
+using RecordKeys = mt::PropertyTest;
 
 // Where a loaded value shows.
 struct LoadedValue {

@@ -40,12 +40,8 @@ class SaveFailure : public ::testing::Test {
     std::string file = home.File("p.Fa1");
 
     void SetUp() override {
-        mt::WriteBytes(home.File("Qrtt.dat"), mt::ReadBytes(mt::Fixture("Qrtt.dat")));
         mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
-        vcl::IniFile data(home.File("Qrtt.dat"));
-        data.WriteString("出力ファイル名", "DL", file);
-        data.WriteString("出力ファイル名", "TF", home.Path());
-        ASSERT_TRUE(data.UpdateFile().ok);
+        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
         s.Open();
         ASSERT_EQ(F().ComboBox1.Text(), "擁壁A");
         s.services.ClearEvents();

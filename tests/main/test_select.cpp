@@ -93,11 +93,8 @@ TEST_F(Selection, AnExistingFileWithoutSectionsHidesTheDeleteButton) {
 
 TEST(SelectionFromTheMenu, CancelEndsTheProgramAfterSavingTheShownPickUp) {
     mt::TempFolder home;
-    mt::WriteBytes(home.File("Qrtt.dat"), mt::ReadBytes(mt::Fixture("Qrtt.dat")));
     mt::WriteBytes(home.File("p.Fa1"), mt::Cp932("[A]\r\n延長さ=1\r\n"));
-    vcl::IniFile data(home.File("Qrtt.dat"));
-    data.WriteString("出力ファイル名", "DL", home.File("p.Fa1"));
-    ASSERT_TRUE(data.UpdateFile().ok);
+    ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, home.File("p.Fa1"), false));
     mt::Session s;
     s.Open();
     ASSERT_EQ(s.F().ComboBox1.Text(), "A");
