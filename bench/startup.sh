@@ -20,35 +20,16 @@ for tool in Xvfb xwininfo iconv /usr/bin/time; do
 done
 
 work="$(mktemp -d)"
-xvfb_pid=""
+source "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
 cleanup() {
     local status=$?
-    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
 
-# Our own X server on a free display: Xvfb reports the display it took once it is ready. Another
-# server starting at the same moment can take that display from under it; then start again.
-start_xvfb() {
-    local attempt
-    for attempt in 1 2 3; do
-        : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-        xvfb_pid=$!
-        for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
-        if grep -q . "$work/display"; then
-            export DISPLAY=":$(head -n1 "$work/display")"
-            kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1 && return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    return 1
-}
-start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM
 

@@ -17,37 +17,18 @@ for tool in Xvfb xwininfo xdotool import identify; do
 done
 
 work="$(mktemp -d)"
-xvfb_pid=""
+source "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
 app_pid=""
 cleanup() {
     local status=$?
     if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-    if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
 
-# Our own X server on a free display: Xvfb reports the display it took once it is ready. Another
-# server starting at the same moment can take that display from under it; then start again.
-start_xvfb() {
-    local attempt
-    for attempt in 1 2 3; do
-        : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-        xvfb_pid=$!
-        for _ in $(seq 100); do grep -q . "$work/display" && break; sleep 0.1; done
-        if grep -q . "$work/display"; then
-            export DISPLAY=":$(head -n1 "$work/display")"
-            kill -0 "$xvfb_pid" 2>/dev/null && xwininfo -root >/dev/null 2>&1 && return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    return 1
-}
-start_xvfb || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 home="$work/home"
 "$repo/scripts/prepare-home" "$home"
