@@ -22,6 +22,7 @@ class QuietServices : public vcl::Services {
     std::optional<std::string> InputBox(const vcl::InputBoxRequest&) override { return {}; }
     std::optional<std::string> OpenFile(const vcl::OpenDialogRequest&) override { return {}; }
     bool PrinterSetup() override { return false; }
+    vcl::Printer* PrinterDevice() override { return nullptr; }
     void ProcessMessages() override {}
     std::unique_ptr<vcl::Process> StartProcess(const std::string&, const std::string&) override {
         return nullptr;

@@ -14,6 +14,7 @@ std::string AccessCodeSetting() {
 
 TForm1::TForm1(vcl::Application& app, TForm2& form2, vcl::Services& services, MainSettings settings)
     : TForm1Design(app), form2_(form2), services_(services), settings_(std::move(settings)) {
+    form2_.Connect(services_, *this);
     WireEvents();
 }
 

@@ -23,8 +23,8 @@ struct MainSettings {
 // letters), default "QWMZ".
 std::string AccessCodeSetting();
 
-class TForm1 : public TForm1Design {
-public:
+class TForm1 : public TForm1Design, public PrintKindSource {
+  public:
     TForm1(vcl::Application& app, TForm2& form2, vcl::Services& services, MainSettings settings);
 
     TForm2& Form2() { return form2_; }
@@ -97,11 +97,14 @@ public:
     void REdit14KeyPress(char& key);
     void REdit15KeyPress(char& key);
 
-    // --- Calculation, text output and print commands (main1_commands.cpp)
+    // --- Calculation, text output and print commands (main1_commands.cpp, main1_text_output.cpp,
+    // main1_print.cpp)
     void D1Click();
     void T1Click();
     void Print1Click();
     void A2Click();
+    // The kind of the marks for the print form: 2 with ベース, else 3 with Ｕ型側溝, else 1.
+    std::optional<int> PrintStructureKind() const override;
 
     // --- Standard-finish editor start (main1_commands.cpp until the editor exists)
     void E1Click();
@@ -140,7 +143,7 @@ public:
     // True when the program block must end the program right after creation (a bad argument).
     bool EndRequested() const { return end_requested_; }
 
-private:
+  private:
     void WireEvents();
 
     // --- Files of one operation (main1_record_files.cpp)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "picture.h"
+#include "printer.h"
 
 namespace vcl {
 
@@ -19,10 +20,10 @@ enum class QuestionKind {
 
 struct OpenDialogRequest {
     std::string title;
-    std::string filter;          // "説明|*.ext|説明|*.ext" pairs, as the program states them
+    std::string filter;  // "説明|*.ext|説明|*.ext" pairs, as the program states them
     std::string initial_dir;
-    std::string file_name;       // the proposed file name
-    bool must_exist = false;     // when false a name that does not exist yet is accepted
+    std::string file_name;    // the proposed file name
+    bool must_exist = false;  // when false a name that does not exist yet is accepted
 };
 
 struct InputBoxRequest {
@@ -33,13 +34,13 @@ struct InputBoxRequest {
 
 // A started process, polled by the caller.
 class Process {
-public:
+  public:
     virtual ~Process() = default;
     virtual bool Running() = 0;
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // A plain message with one OK button, captioned with the application title. LF CR inside the
@@ -53,6 +54,9 @@ public:
     virtual std::optional<std::string> OpenFile(const OpenDialogRequest& request) = 0;
     // The printer setup dialog; false when cancelled.
     virtual bool PrinterSetup() = 0;
+    // The printer that print jobs go to: the one chosen in the last printer setup dialog, else
+    // the system's default. Null when the system has no printer and no file to print to.
+    virtual Printer* PrinterDevice() = 0;
     // Handles the pending window messages once and returns.
     virtual void ProcessMessages() = 0;
     // Starts `program` with no arguments in `working_dir`, no shell; null when it cannot start.

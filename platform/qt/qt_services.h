@@ -29,6 +29,7 @@ class QtServices : public vcl::Services {
     std::optional<std::string> InputBox(const vcl::InputBoxRequest& request) override;
     std::optional<std::string> OpenFile(const vcl::OpenDialogRequest& request) override;
     bool PrinterSetup() override;
+    vcl::Printer* PrinterDevice() override { return &Printer(); }
     void ProcessMessages() override;
     std::unique_ptr<vcl::Process> StartProcess(const std::string& program,
                                                const std::string& working_dir) override;

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/testing/recording_printer.h"
 
 namespace vcl::testing {
 
 class UnexpectedRequest : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,7 +31,7 @@ struct Event {
 };
 
 class ScriptedServices : public Services {
-public:
+  public:
     // Queue answers, consumed in order.
     void AnswerQuestion(bool ok) { questions_.push_back(ok); }
     void AnswerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
@@ -44,6 +45,9 @@ public:
     // or for every path when `all_pictures_present`.
     bool all_pictures_present = false;
     std::vector<std::string> pictures_present;
+    // The printer every job goes to; `no_printer` makes PrinterDevice give none.
+    RecordingPrinter printer;
+    bool no_printer = false;
 
     const std::vector<Event>& Events() const { return events_; }
     // The texts of the plain messages, in order.
@@ -59,12 +63,13 @@ public:
     std::optional<std::string> InputBox(const InputBoxRequest& request) override;
     std::optional<std::string> OpenFile(const OpenDialogRequest& request) override;
     bool PrinterSetup() override;
+    Printer* PrinterDevice() override { return no_printer ? nullptr : &printer; }
     void ProcessMessages() override;
     std::unique_ptr<Process> StartProcess(const std::string& program,
                                           const std::string& working_dir) override;
     std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
 
-private:
+  private:
     std::vector<Event> events_;
     std::deque<bool> questions_;
     std::deque<std::optional<std::string>> inputs_;
