@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +82,46 @@ class PropertyTest : public ::testing::Test {
 // Writes the fixture Qrtt.dat into `home` with `property` as the last property and `home` as the
 // text-output folder when asked, so a session opens on that property.
 void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir);
+
+// Files may not grow beyond `bytes` while the object lives (a full disk, as the writer sees it).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+// The bytes of a property of three pick-ups: 擁壁A (L-type wall), 基礎B (base), 擁壁C (a copy of
+// 擁壁A).
+std::string ThreePickUps();
+
+// A session opened on the property p.Fa1 in a fresh home folder, with its events cleared.
+class OpenedProperty : public ::testing::Test {
+  protected:
+    TempFolder home;
+    Session s;
+    std::string file = home.File("p.Fa1");
+
+    void Open(const std::string& property_bytes) {
+        mt::WriteBytes(file, property_bytes);
+        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
+        s.Open();
+        s.services.ClearEvents();
+    }
+    TForm1& F() { return s.F(); }
+};
 
 enum class Kind { Wall, Base, Ditch };
 
