@@ -20,4 +20,3 @@ std::optional<int> TForm1::PrintStructureKind() const {
     if (U2.Checked()) return 3;
     return 1;
 }
-void TForm1::E1Click() {}

@@ -13,7 +13,7 @@ namespace vcl {
 class Application;
 
 class Form {
-public:
+  public:
     Form(Application& app, std::string name);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -51,7 +51,8 @@ public:
 
     bool Visible() const { return visible_; }
     // Shows the form and makes it the active form of the program (OnActivate runs when it was
-    // not the active one).
+    // not the active one). A hidden form runs OnShow first; when OnShow closes it again, it stays
+    // hidden and is not activated.
     void Show();
     // Hides the form; the program's active form stays as it was until another one is shown.
     void Hide();
@@ -59,6 +60,7 @@ public:
     void Close();
 
     Handler OnCreate;
+    Handler OnShow;
     Handler OnActivate;
     Handler OnClose;
 
@@ -66,7 +68,7 @@ public:
     using Listener = std::function<void(Form&)>;
     void Subscribe(Listener l) { listeners_.push_back(std::move(l)); }
 
-private:
+  private:
     friend class Control;
     void Register(Control* c) { controls_.push_back(c); }
     void Changed();
