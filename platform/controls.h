@@ -267,12 +267,17 @@ class ListBox : public Control {
     void SetItems(std::vector<std::string> items);
     int ItemIndex() const { return item_index_; }
     void SetItemIndex(int index);
+    // The background colour (0xRRGGBB).
+    std::uint32_t BackColor() const { return back_color_; }
+    void SetBackColor(std::uint32_t c);
     Handler OnClick;
+    // The user clicked a line (also the line already selected): it is selected and OnClick runs.
     void UserSelect(int index);
 
   private:
     std::vector<std::string> items_;
     int item_index_ = -1;
+    std::uint32_t back_color_ = 0xFFFFFF;
 };
 
 }  // namespace vcl

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "main/main1.h"
 #include "main/mirvak_program.h"
 #include "platform/ini_file.h"
@@ -82,26 +81,6 @@ class PropertyTest : public ::testing::Test {
 // Writes the fixture Qrtt.dat into `home` with `property` as the last property and `home` as the
 // text-output folder when asked, so a session opens on that property.
 void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir);
-
-// Files may not grow beyond `bytes` while the object lives (a full disk, as the writer sees it).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 // The bytes of a property of three pick-ups: 擁壁A (L-type wall), 基礎B (base), 擁壁C (a copy of
 // 擁壁A).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "file_size_limit.h"
 #include "main_test_support.h"
 
 namespace {
