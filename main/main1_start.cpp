@@ -105,6 +105,7 @@ void TForm1::EndAtStart() {
 
 void TForm1::FormClose() {
     if (start_failed_ || end_requested_) return;
+    EndSettingMode();
     if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
     std::optional<vcl::IniFile> data = LoadIni(DataFilePath());
     if (!data) return;
@@ -112,6 +113,9 @@ void TForm1::FormClose() {
     SaveIni(*data);
 }
 
-void TForm1::F1Click() { SelectProperty(); }
+void TForm1::F1Click() {
+    EndSettingMode();
+    SelectProperty();
+}
 
 void TForm1::Exit1Click() { Close(); }
