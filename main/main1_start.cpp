@@ -113,8 +113,11 @@ void TForm1::FormClose() {
     SaveIni(*data);
 }
 
+// The shown pick-up is saved before another property is chosen, as every other way of leaving
+// it does; a failed save ends the command.
 void TForm1::F1Click() {
     EndSettingMode();
+    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
     SelectProperty();
 }
 

@@ -3,7 +3,9 @@
 // sheet is worked out from the pick-up as it stands outside the modes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_test_support.h"
@@ -44,8 +46,11 @@ class ModeGuard : public ::testing::Test {
         s.F().F1.UserClick();
         ASSERT_EQ(s.F().PropertyFile, file);
     }
-    std::string Stored(const char* key) const {
-        return vcl::IniFile(file).ReadString("A", key, "?");
+    // The keys of pick-up A in the property file.
+    void ExpectStored(std::initializer_list<std::pair<const char*, const char*>> keys) const {
+        const vcl::IniFile stored(file);
+        for (const auto& [key, value] : keys)
+            EXPECT_EQ(stored.ReadString("A", key, "?"), value) << key;
     }
     std::vector<std::string> Sheet() { return s.F().Form2().ListBox1.Items(); }
     void ExpectNoMode() {
@@ -84,12 +89,12 @@ TEST_F(ModeGuard, PropertySelectionInsideTheBlockModeKeepsTheBlockFinishes) {
     f.Button1.UserClick();
     f.Exit1.UserClick();
     ASSERT_TRUE(s.Ended());
-    EXPECT_EQ(Stored("表面仕上"), "壁表面");
-    EXPECT_EQ(Stored("裏面仕上"), "壁裏面");
-    EXPECT_EQ(Stored("天端仕上"), "壁天端");
-    EXPECT_EQ(Stored("ＣＢ表面"), "ブロック表");
-    EXPECT_EQ(Stored("ＣＢ裏面"), "ブロック裏");
-    EXPECT_EQ(Stored("ＣＢ天端"), "ブロック天");
+    ExpectStored({{"表面仕上", "壁表面"},
+                  {"裏面仕上", "壁裏面"},
+                  {"天端仕上", "壁天端"},
+                  {"ＣＢ表面", "ブロック表"},
+                  {"ＣＢ裏面", "ブロック裏"},
+                  {"ＣＢ天端", "ブロック天"}});
 }
 
 // 終了 inside the mode leaves it first: the block finishes typed in the mode are kept.
@@ -100,9 +105,7 @@ TEST_F(ModeGuard, CloseInsideTheBlockModeStoresTheFinishesTypedThere) {
     f.ComboBox2.UserSetText("新ブロック");
     f.Exit1.UserClick();
     ASSERT_TRUE(s.Ended());
-    EXPECT_EQ(Stored("表面仕上"), "壁表面");
-    EXPECT_EQ(Stored("ＣＢ表面"), "新ブロック");
-    EXPECT_EQ(Stored("ＣＢ天端"), "ブロック天");
+    ExpectStored({{"表面仕上", "壁表面"}, {"ＣＢ表面", "新ブロック"}, {"ＣＢ天端", "ブロック天"}});
 }
 
 // 演算実行 inside either mode gives the sheet of the pick-up after the mode's 設定完了.
@@ -147,17 +150,16 @@ TEST_F(ModeGuard, PropertySelectionInsideTheRebarModeLeavesIt) {
     TForm1& f = s.F();
     f.Button2.UserClick();
     ASSERT_EQ(f.Button2.Caption(), "設定完了");
+    f.REdit12.UserSetText("150");  // typed in the mode: saved before the selection
 
     ASSERT_NO_FATAL_FAILURE(SelectSameProperty());
     ExpectNoMode();
     EXPECT_TRUE(f.CheckBox1.Checked());
     EXPECT_FALSE(f.RG_BL.Visible());
     EXPECT_EQ(f.RG_BL.ItemIndex(), 2);
-    EXPECT_EQ(f.REdit12.Text(), "200");
+    EXPECT_EQ(f.REdit12.Text(), "150");
     f.Exit1.UserClick();
-    EXPECT_EQ(Stored("鉄筋"), "1");
-    EXPECT_EQ(Stored("ベＰ"), "200");
-    EXPECT_EQ(Stored("表面仕上"), "壁表面");
+    ExpectStored({{"鉄筋", "1"}, {"ベＰ", "150"}, {"表面仕上", "壁表面"}});
 }
 
 // Nothing happens outside the modes.
