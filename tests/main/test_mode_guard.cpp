@@ -175,3 +175,33 @@ TEST_F(ModeGuard, EndingNoModeChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text output, print-all and the editor inside the CB mode: the file keeps the block finishes.
+TEST_F(ModeGuard, CommandsOverThePickUpsLeaveTheBlockModeFirst) {
+    for (int command = 0; command < 3; ++command) {
+        s = mt::Session{};
+        ASSERT_NO_FATAL_FAILURE(Open(false));
+        TForm1& f = s.F();
+        f.Button1.UserClick();
+        ASSERT_EQ(f.ComboBox2.Text(), "ブロック表");
+        if (command == 0) {
+            f.Q1Click();
+            s.services.AnswerOpenFile(home.File("out.txt"));
+            f.T1.UserClick();
+        } else if (command == 1) {
+            s.services.AnswerPrinterSetup(false);
+            f.A2.UserClick();
+        } else {
+            f.E1.UserClick();
+            s.program->LI_Menu().Q1Click();
+        }
+        ExpectNoMode();
+        EXPECT_EQ(f.ComboBox2.Text(), "壁表面") << command;
+        f.Close();
+        ExpectStored({{"表面仕上", "壁表面"}, {"ＣＢ表面", "ブロック表"}});
+    }
+}
+
+}  // namespace
