@@ -102,5 +102,5 @@ echo "bare window:             $(tr '\n' ' ' <"$work/bare.ms")ms; median $bare_m
 echo "bare window with text:   $(tr '\n' ' ' <"$work/text.ms")ms; median $text_ms ms"
 echo "mirvak:                  $(tr '\n' ' ' <"$work/mirvak.ms")ms; median $mirvak_ms ms"
 awk -v m="$mirvak_ms" -v b="$bare_ms" -v t="$text_ms" 'BEGIN {
-    printf "ratio mirvak / bare window: %.2f; mirvak / bare window with text: %.2f (goal: 1.50 or less)\n", m / b, m / t }'
+    printf "ratio mirvak / bare window: %.2f; mirvak / bare window with text: %.2f (goal: 1.20 or less)\n", m / b, m / t }'
 echo "mirvak peak memory: $((peak_kb / 1024)) MiB ($peak_kb kB)"

@@ -42,6 +42,8 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Loads the section `name` of `file` onto the screen and writes the file back; an empty name
     // loads nothing. False when nothing was loaded because the file could not be read.
     bool ListInput(const std::string& name, const std::string& file);
+    // The same from the property file already loaded into `ini` (which the load writes back).
+    void ListInputFrom(const std::string& name, const vcl::IniFile& ini);
     // The same for the shown pick-up: the text of ComboBox1 in PropertyFile.
     bool ListOutPut() { return ListOutPut(ComboBox1.Text(), PropertyFile); }
     bool ListInput() { return ListInput(ComboBox1.Text(), PropertyFile); }

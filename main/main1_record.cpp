@@ -144,11 +144,15 @@ bool TForm1::ListOutPut(const std::string& pick_up, const std::string& file) {
 
 bool TForm1::ListInput(const std::string& pick_up, const std::string& file) {
     if (pick_up.empty()) return true;
-    const std::string s = pick_up;
     std::optional<vcl::IniFile> loaded = LoadIni(file);
     if (!loaded) return false;
-    const vcl::IniFile& ini = *loaded;
+    ListInputFrom(pick_up, *loaded);
+    return true;
+}
 
+void TForm1::ListInputFrom(const std::string& pick_up, const vcl::IniFile& ini) {
+    if (pick_up.empty()) return;
+    const std::string s = pick_up;
     B1.SetChecked(ini.ReadBool(s, kBase, false));
     U2.SetChecked(ini.ReadBool(s, kDitch, false));
     if (B1.Checked() && U2.Checked()) {
@@ -222,5 +226,4 @@ bool TForm1::ListInput(const std::string& pick_up, const std::string& file) {
 
     // Every load writes the file back; the pick-up is on screen whatever that gives.
     SaveIni(ini);
-    return true;
 }

@@ -47,16 +47,23 @@ void TForm1::FormActivate() {
         EsttIn();
         if (App().Terminated()) return;
     }
+    // The property file read for the pick-up names serves the first load too: nothing writes it
+    // in between, so a second read would give the same.
+    std::optional<vcl::IniFile> property;
     if (ComboBox1.Items().empty()) {
         std::vector<std::string> names;
-        if (std::optional<vcl::IniFile> property = LoadIni(PropertyFile))
-            names = property->ReadSections();
+        property = LoadIni(PropertyFile);
+        if (property) names = property->ReadSections();
         ComboBox1.SetItems(std::move(names));
         ComboBox1.SetItemIndex(ComboBox1.Items().empty() ? -1 : 0);
         PrevPickIndex = ComboBox1.Items().empty() ? -1 : 0;
         SetCaption("Mirvak：" + FileTitle(PropertyFile));
     }
-    ListInput(ComboBox1.Text(), PropertyFile);
+    if (property) {
+        ListInputFrom(ComboBox1.Text(), *property);
+    } else {
+        ListInput(ComboBox1.Text(), PropertyFile);
+    }
     Button3.SetVisible(!ComboBox1.Items().empty());
 }
 

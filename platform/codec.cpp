@@ -4,21 +4,24 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace vcl {
 
 namespace {
 
-// The tables are filled once from glibc's "CP932" converter; the conversions themselves are table
-// lookups, so a 2 MB property file costs a few milliseconds and no converter state is shared.
+// The tables come from glibc's "CP932" converter; the conversions themselves are table lookups,
+// so a 2 MB property file costs a few milliseconds and no converter state is shared. A row of a
+// table (the pairs of one lead byte, the code points with one high byte) is filled the first time
+// a conversion needs it: a start that reads a few files pays for the rows their characters use.
 constexpr char32_t kCarriedBase = 0x10FF00;
 constexpr std::uint16_t kNoCode = 0xFFFF;  // not a CP932 code (a trail byte is at most 0xFC)
-constexpr std::int32_t kNoSingle = -1;
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
@@ -26,14 +29,6 @@ bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; 
 // A character's UTF-8 bytes packed for one 4-byte store: the bytes in memory order in the low
 // three bytes, the length in the high byte; 0 = no character.
 using PackedUtf8 = std::uint32_t;
-
-struct Tables {
-    std::array<std::int32_t, 256> single;  // code point of a one-byte code, or kNoSingle
-    std::array<char16_t, 128 * 256> pair;  // [(lead - 0x80) * 256 + trail]: code point, 0 = none
-    std::array<std::uint16_t, 0x10000> encode;  // BMP code point -> CP932 code, or kNoCode
-    std::array<PackedUtf8, 256> single_utf8;
-    std::array<PackedUtf8, 128 * 256> pair_utf8;
-};
 
 PackedUtf8 Pack(char32_t cp) {  // a code point of the BMP
     unsigned char b[3];
@@ -98,59 +93,98 @@ std::uint16_t IconvEncodeOne(iconv_t cd, char32_t cp) {
     return kNoCode;
 }
 
-std::unique_ptr<Tables> BuildTables() {
-    auto t = std::make_unique<Tables>();
-    t->single.fill(kNoSingle);
-    t->pair.fill(0);
-    t->encode.fill(kNoCode);
-    for (unsigned b = 0; b < 0x80; ++b) {  // the fallback when no converter exists: ASCII only
-        t->single[b] = static_cast<std::int32_t>(b);
-        t->encode[b] = static_cast<std::uint16_t>(b);
-    }
-    IconvHandle dec = OpenIconv("UTF-32LE", "CP932");
-    IconvHandle enc = OpenIconv("CP932", "UTF-32LE");
-    if (!dec || !enc) {
-        // Every other byte is then carried through unchanged, so files still keep their bytes.
-        std::fprintf(stderr, "mirvak: the CP932 converter of iconv is missing\n");
-        return t;
-    }
-    auto* dcd = static_cast<iconv_t>(dec.get());
-    auto* ecd = static_cast<iconv_t>(enc.get());
-    for (unsigned b = 0x80; b < 0x100; ++b) {
-        const unsigned char byte = static_cast<unsigned char>(b);
-        const std::int64_t cp = IconvDecodeOne(dcd, &byte, 1);
-        if (cp >= 0) {
-            t->single[b] = static_cast<std::int32_t>(cp);
-            continue;
+class Tables {
+  public:
+    Tables() {
+        for (unsigned b = 0; b < 0x80; ++b) single_utf8_[b] = Pack(b);
+        dec_ = OpenIconv("UTF-32LE", "CP932");
+        enc_ = OpenIconv("CP932", "UTF-32LE");
+        if (!dec_ || !enc_) {
+            // ASCII only: every other byte is carried through unchanged, so files still keep
+            // their bytes.
+            std::fprintf(stderr, "mirvak: the CP932 converter of iconv is missing\n");
+            dec_.reset();
+            enc_.reset();
+            return;
         }
-        if (!IsLeadByte(byte)) continue;
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            const unsigned char two[2] = {byte, static_cast<unsigned char>(trail)};
-            const std::int64_t c2 = IconvDecodeOne(dcd, two, 2);
-            if (c2 > 0 && c2 < 0x10000)
-                t->pair[(b - 0x80) * 256 + trail] = static_cast<char16_t>(c2);
+        for (unsigned b = 0x80; b < 0x100; ++b) {
+            const unsigned char byte = static_cast<unsigned char>(b);
+            const std::int64_t cp = IconvDecodeOne(Dec(), &byte, 1);
+            if (cp >= 0) {
+                single_utf8_[b] = Pack(static_cast<char32_t>(cp));
+                has_single_[b] = true;
+            }
         }
     }
-    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
-        if (cp >= 0xD800 && cp < 0xE000) continue;
-        t->encode[cp] = IconvEncodeOne(ecd, cp);
+
+    // The UTF-8 of one-byte codes (0 = none).
+    PackedUtf8 Single(unsigned char b) const { return single_utf8_[b]; }
+
+    // The UTF-8 of the pairs of lead byte `lead`, indexed by the trail byte (0 = none).
+    const PackedUtf8* PairRow(unsigned char lead) {
+        const std::size_t row = lead - 0x80u;
+        if (!pair_ready_[row].load(std::memory_order_acquire)) FillPairRow(lead);
+        return &pair_utf8_[row * 256];
     }
-    return t;
-}
 
-std::unique_ptr<Tables> BuildAllTables() {
-    std::unique_ptr<Tables> t = BuildTables();
-    for (std::size_t b = 0; b < 256; ++b)
-        t->single_utf8[b] =
-            t->single[b] == kNoSingle ? 0 : Pack(static_cast<char32_t>(t->single[b]));
-    for (std::size_t k = 0; k < t->pair.size(); ++k)
-        t->pair_utf8[k] = t->pair[k] == 0 ? 0 : Pack(t->pair[k]);
-    return t;
-}
+    // The CP932 codes of the code points U+hh00 to U+hhFF (kNoCode = none).
+    const std::uint16_t* EncodeRow(unsigned high) {
+        if (!encode_ready_[high].load(std::memory_order_acquire)) FillEncodeRow(high);
+        return &encode_[high * 256];
+    }
 
-const Tables& GetTables() {
-    static const std::unique_ptr<Tables> tables = BuildAllTables();
-    return *tables;
+  private:
+    iconv_t Dec() const { return static_cast<iconv_t>(dec_.get()); }
+    iconv_t Enc() const { return static_cast<iconv_t>(enc_.get()); }
+
+    void FillPairRow(unsigned char lead) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::size_t row = lead - 0x80u;
+        if (pair_ready_[row].load(std::memory_order_relaxed)) return;
+        PackedUtf8* out = &pair_utf8_[row * 256];
+        std::fill(out, out + 256, PackedUtf8{0});
+        // A byte that is a character of its own starts no pair.
+        if (dec_ && !has_single_[lead]) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                const unsigned char two[2] = {lead, static_cast<unsigned char>(trail)};
+                const std::int64_t cp = IconvDecodeOne(Dec(), two, 2);
+                if (cp > 0 && cp < 0x10000) out[trail] = Pack(static_cast<char32_t>(cp));
+            }
+        }
+        pair_ready_[row].store(true, std::memory_order_release);
+    }
+
+    void FillEncodeRow(unsigned high) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (encode_ready_[high].load(std::memory_order_relaxed)) return;
+        std::uint16_t* out = &encode_[high * 256];
+        for (unsigned low = 0; low < 256; ++low) {
+            const char32_t cp = high << 8 | low;
+            if (cp < 0x80) {
+                out[low] = static_cast<std::uint16_t>(cp);
+            } else if ((cp >= 0xD800 && cp < 0xE000) || !enc_) {
+                out[low] = kNoCode;
+            } else {
+                out[low] = IconvEncodeOne(Enc(), cp);
+            }
+        }
+        encode_ready_[high].store(true, std::memory_order_release);
+    }
+
+    std::mutex mutex_;  // the converters and the filling of rows
+    IconvHandle dec_;
+    IconvHandle enc_;
+    std::array<PackedUtf8, 256> single_utf8_{};
+    std::array<bool, 256> has_single_{};
+    std::array<std::atomic<bool>, 128> pair_ready_{};
+    std::array<PackedUtf8, 128 * 256> pair_utf8_;  // [(lead - 0x80) * 256 + trail]
+    std::array<std::atomic<bool>, 256> encode_ready_{};
+    std::array<std::uint16_t, 0x10000> encode_;  // BMP code point -> CP932 code, or kNoCode
+};
+
+Tables& GetTables() {
+    static Tables tables;
+    return tables;
 }
 
 // The four UTF-8 bytes of a carried byte: U+10FF00 + b is F4 8F BC..BF 80..BF.
@@ -224,7 +258,7 @@ std::size_t Cp932CharLength(std::string_view bytes, std::size_t i) {
 
 void AppendDecodedCp932(std::string& out, std::string_view bytes) {
     static_assert(std::endian::native == std::endian::little);
-    const Tables& t = GetTables();
+    Tables& t = GetTables();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     constexpr std::size_t kChunk = 4096;  // input bytes per step; at most 4 output bytes each
@@ -242,13 +276,13 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
                 ++i;
             } else if (IsLeadByte(b) && i + 1 < n && IsTrailByte(p[i + 1])) {
                 // A pair may straddle the chunk end: its bytes have room in the slack.
-                if (const PackedUtf8 u = t.pair_utf8[(b - 0x80) * 256 + p[i + 1]]) {
+                if (const PackedUtf8 u = t.PairRow(b)[p[i + 1]]) {
                     o = PutPacked(o, u);
                 } else {  // a pair without a character: both bytes are carried
                     o = PutCarried(PutCarried(o, b), p[i + 1]);
                 }
                 i += 2;
-            } else if (const PackedUtf8 u = t.single_utf8[b]) {
+            } else if (const PackedUtf8 u = t.Single(b)) {
                 o = PutPacked(o, u);
                 ++i;
             } else {
@@ -261,7 +295,7 @@ void AppendDecodedCp932(std::string& out, std::string_view bytes) {
 }
 
 void AppendEncodedCp932(std::string& out, std::string_view utf8) {
-    const Tables& t = GetTables();
+    Tables& t = GetTables();
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
     const std::size_t base = out.size();
@@ -289,7 +323,7 @@ void AppendEncodedCp932(std::string& out, std::string_view utf8) {
             *o++ = static_cast<char>(cp - kCarriedBase);
             continue;
         }
-        const std::uint16_t code = cp < 0x10000 ? t.encode[cp] : kNoCode;
+        const std::uint16_t code = cp < 0x10000 ? t.EncodeRow(cp >> 8)[cp & 0xFF] : kNoCode;
         if (code == kNoCode) {
             *o++ = '?';
         } else if (code < 0x100) {

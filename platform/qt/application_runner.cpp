@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStyleFactory>
 
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace vclqt {
@@ -18,7 +19,10 @@ void InitQtPlatform(QApplication& app) {
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new ProgramStyle(style));
+    // A window's menus are in its own menu bar, as the program draws them. This also spares every
+    // start the question on the session bus whether the desktop shows menus of its own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program decides when it ends, not the last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }

@@ -89,6 +89,8 @@ class ImageBinding : public ControlBinding {
 
   protected:
     void SyncOwn() override {
+        // A hidden drawing is decoded when it is first shown: the view syncs every change.
+        if (!image_.Visible()) return;
         const auto& picture = image_.GetPicture();
         const QSize size(image_.Bounds().width, image_.Bounds().height);
         if (picture == shown_ && size == shown_size_ && image_.Stretch() == shown_stretch_) return;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/codec.h"
 
@@ -207,6 +209,30 @@ TEST(Codec, CountsAndSplitsCharacters) {
     EXPECT_EQ(vcl::CharCount("a\xE3\x81"), 3u);
     const std::vector<std::string> expected = {"a", "ｱ", "表", "\xFF"};
     EXPECT_EQ(vcl::SplitChars("aｱ表\xFF"), expected);
+}
+
+// The conversion tables fill as conversions first need them; threads that convert at the same
+// time, each the first to need a part of them, all get the whole answer.
+TEST(Codec, ThreadsConvertingAtOnceGetTheSameText) {
+    std::string all_pairs;
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+        for (int trail = 0x40; trail <= 0xFC; ++trail) all_pairs += Bytes({lead, trail});
+    constexpr int kThreads = 4;
+    std::vector<std::string> decoded(kThreads);
+    std::vector<std::string> encoded(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            decoded[t] = DecodeCp932(all_pairs);
+            encoded[t] = EncodeCp932(decoded[t]);
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    const std::string expected = DecodeCp932(all_pairs);
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(decoded[t], expected);
+        EXPECT_EQ(encoded[t], EncodeCp932(expected));
+    }
 }
 
 TEST(Codec, LongMixedTextRoundTrips) {

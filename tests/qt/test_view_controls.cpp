@@ -232,18 +232,35 @@ TEST_F(OtherControlsTest, ControlsStandAtTheirDesignRectangles) {
     EXPECT_EQ(view.ClientArea()->size(), QSize(400, 300));
 }
 
-TEST_F(OtherControlsTest, AnImageIsStretchedIntoItsBounds) {
+// A picture of 6 by 8 pixels in one colour, as the platform would have loaded it.
+std::shared_ptr<vcl::Picture> SolidPicture(Qt::GlobalColor color) {
     QImage image(6, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(color);
     auto picture = std::make_shared<vcl::Picture>();
     picture->width = 6;
     picture->height = 8;
     picture->native = std::make_shared<QImage>(image);
-    form.Image1.SetPicture(picture);
+    return picture;
+}
+
+TEST_F(OtherControlsTest, AnImageIsStretchedIntoItsBounds) {
+    form.Image1.SetPicture(SolidPicture(Qt::red));
     auto* label = WidgetOf<QLabel>(form.Image1);
     EXPECT_EQ(label->pixmap().size(), QSize(60, 80));
     form.Image1.SetPicture(nullptr);
     EXPECT_TRUE(label->pixmap().isNull());
+}
+
+TEST_F(OtherControlsTest, AHiddenImageGetsItsPictureWhenShown) {
+    form.Image1.SetVisible(false);
+    form.Image1.SetPicture(SolidPicture(Qt::blue));
+    auto* label = WidgetOf<QLabel>(form.Image1);
+    EXPECT_TRUE(label->isHidden());
+    form.Image1.SetVisible(true);
+    EXPECT_FALSE(label->isHidden());
+    ASSERT_FALSE(label->pixmap().isNull());
+    EXPECT_EQ(label->pixmap().size(), QSize(60, 80));
+    EXPECT_EQ(label->pixmap().toImage().pixelColor(30, 40), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The menu bar built from the model's menu tree: the marks and captions shown are the model's.
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "view_fixture.h"
 
@@ -73,6 +75,25 @@ TEST_F(MenuTest, ProgramChangesShowWithoutRunningHandlers) {
     EXPECT_FALSE(view.ActionOf(form.RadioA)->isChecked());
     EXPECT_FALSE(view.ActionOf(form.RadioB)->isChecked());
     EXPECT_EQ(runs, 0);
+}
+
+// The style hands the menu bar's extension icons out unloaded; drawn, they are the base style's.
+TEST(ProgramStyleTest, ExtensionIconsDrawTheBaseStylesIcons) {
+    QStyle* style = QApplication::style();
+    auto* proxy = qobject_cast<QProxyStyle*>(style);
+    ASSERT_NE(proxy, nullptr);
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = style->standardIcon(which);
+        const QIcon base = proxy->baseStyle()->standardIcon(which);
+        ASSERT_FALSE(base.isNull());
+        EXPECT_FALSE(deferred.isNull());
+        EXPECT_EQ(deferred.availableSizes(), base.availableSizes());
+        EXPECT_EQ(deferred.pixmap(16).toImage(), base.pixmap(16).toImage());
+    }
+    // Every other icon comes from the base style as it is.
+    EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage(),
+              proxy->baseStyle()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
 }
 
 }  // namespace
