@@ -269,6 +269,18 @@ void ListBox::SetItemIndex(int index) {
     Changed();
 }
 
+int ListBox::ClientWidth() const {
+    const int w = Bounds().width - 2 * kFrameWidth;
+    return w > 0 ? w : 0;
+}
+
+void ListBox::SetHorizontalExtent(int px) {
+    const int extent = px > 0 ? px : 0;
+    if (extent == horizontal_extent_) return;
+    horizontal_extent_ = extent;
+    Changed();
+}
+
 void ListBox::UserSelect(int index) {
     SetItemIndex(index);
     if (OnClick) OnClick();

@@ -26,7 +26,7 @@ struct Rect {
 };
 
 struct Font {
-    std::string name;   // e.g. "ＭＳ ゴシック"
+    std::string name;    // e.g. "ＭＳ ゴシック"
     int height_px = 12;  // character height in pixels
     bool bold = false;
     std::uint32_t color = 0x000000;  // 0xRRGGBB
@@ -48,7 +48,7 @@ enum class ControlKind {
 };
 
 class Control {
-public:
+  public:
     Control(Form* owner, ControlKind kind, std::string name);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -85,10 +85,10 @@ public:
     using Listener = std::function<void(Control&)>;
     void Subscribe(Listener l) { listeners_.push_back(std::move(l)); }
 
-protected:
+  protected:
     void Changed();
 
-private:
+  private:
     Form* owner_;
     ControlKind kind_;
     std::string name_;
@@ -105,35 +105,35 @@ private:
 
 // A static caption.
 class Label : public Control {
-public:
+  public:
     Label(Form* owner, std::string name, std::string caption = {});
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c);
 
-protected:
+  protected:
     Label(Form* owner, ControlKind kind, std::string name, std::string caption);
 
-private:
+  private:
     std::string caption_;
 };
 
 // A caption with its own colours and a sunken frame.
 class StaticText : public Label {
-public:
+  public:
     StaticText(Form* owner, std::string name, std::string caption = {});
     std::uint32_t BackColor() const { return back_color_; }
     void SetBackColor(std::uint32_t c);
     bool Sunken() const { return sunken_; }
     void SetSunken(bool s);
 
-private:
+  private:
     std::uint32_t back_color_ = 0xF0F0F0;
     bool sunken_ = false;
 };
 
 // A single-line edit box.
 class Edit : public Control {
-public:
+  public:
     Edit(Form* owner, std::string name, std::string text = {});
     const std::string& Text() const { return text_; }
     // Program-side change: runs no handler.
@@ -149,13 +149,13 @@ public:
     // The user pressed a character key; returns the character after OnKeyPress (0 = swallowed).
     char UserKeyPress(char key);
 
-private:
+  private:
     std::string text_;
     bool right_aligned_ = false;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Form* owner, std::string name, std::string caption = {});
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c);
@@ -166,14 +166,14 @@ public:
     // The user clicked: the mark toggles and OnClick runs.
     void UserClick();
 
-private:
+  private:
     std::string caption_;
     bool checked_ = false;
 };
 
 // An editable combo box (drop-down with an edit part).
 class ComboBox : public Control {
-public:
+  public:
     ComboBox(Form* owner, std::string name);
     const std::string& Text() const { return text_; }
     // Program-side changes: run no handler.
@@ -201,14 +201,14 @@ public:
     // equals it (or none), then OnChange runs.
     void UserSetText(std::string t);
 
-private:
+  private:
     std::string text_;
     std::vector<std::string> items_;
     int item_index_ = -1;
 };
 
 class RadioGroup : public Control {
-public:
+  public:
     RadioGroup(Form* owner, std::string name, std::string caption = {});
     const std::string& Caption() const { return caption_; }
     const std::vector<std::string>& Items() const { return items_; }
@@ -222,7 +222,7 @@ public:
     Handler OnClick;
     void UserSelect(int index);
 
-private:
+  private:
     std::string caption_;
     std::vector<std::string> items_;
     int item_index_ = -1;
@@ -230,32 +230,32 @@ private:
 };
 
 class Button : public Control {
-public:
+  public:
     Button(Form* owner, std::string name, std::string caption = {});
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c);
     Handler OnClick;
     void UserClick();
 
-private:
+  private:
     std::string caption_;
 };
 
 class Image : public Control {
-public:
+  public:
     Image(Form* owner, std::string name);
     const std::shared_ptr<const Picture>& GetPicture() const { return picture_; }
     void SetPicture(std::shared_ptr<const Picture> p);  // null: the drawing is empty
     bool Stretch() const { return stretch_; }
     void SetStretch(bool s) { stretch_ = s; }
 
-private:
+  private:
     std::shared_ptr<const Picture> picture_;
     bool stretch_ = false;
 };
 
 class ListBox : public Control {
-public:
+  public:
     ListBox(Form* owner, std::string name);
     const std::vector<std::string>& Items() const { return items_; }
     std::string Item(int index) const;
@@ -267,12 +267,21 @@ public:
     void SetItems(std::vector<std::string> items);
     int ItemIndex() const { return item_index_; }
     void SetItemIndex(int index);
+    // The width inside the list's 2-pixel frame.
+    int ClientWidth() const;
+    // The width in pixels over which the lines scroll sideways; 0 (the default): no sideways
+    // scrolling, long lines are cut at the list's edge.
+    int HorizontalExtent() const { return horizontal_extent_; }
+    void SetHorizontalExtent(int px);
     Handler OnClick;
     void UserSelect(int index);
 
-private:
+    static constexpr int kFrameWidth = 2;
+
+  private:
     std::vector<std::string> items_;
     int item_index_ = -1;
+    int horizontal_extent_ = 0;
 };
 
 }  // namespace vcl

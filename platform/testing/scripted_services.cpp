@@ -7,11 +7,11 @@ namespace vcl::testing {
 namespace {
 
 class FakeProcess : public Process {
-public:
+  public:
     explicit FakeProcess(int polls) : polls_(polls) {}
     bool Running() override { return polls_-- > 0; }
 
-private:
+  private:
     int polls_;
 };
 
@@ -75,6 +75,11 @@ bool ScriptedServices::PrinterSetup() {
 }
 
 void ScriptedServices::ProcessMessages() { ++pump_calls_; }
+
+void ScriptedServices::WaitForMessages(int) {
+    ++wait_calls_;
+    if (on_wait) on_wait();
+}
 
 std::unique_ptr<Process> ScriptedServices::StartProcess(const std::string& program,
                                                         const std::string& working_dir) {
