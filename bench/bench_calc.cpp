@@ -71,7 +71,7 @@ struct Window {
     }
 };
 
-template <void (*Calculation)(TForm1Design&, TForm2&, vcl::Services&)>
+template <bool (*Calculation)(TForm1Design&, TForm2&, vcl::Services&)>
 void Run(benchmark::State& state, Window& w) {
     for (auto _ : state) {
         Calculation(w.form, w.form2, w.services);

@@ -7,4 +7,5 @@
 
 // Reads the pick-up from the window, shows the summary when 画面表示 is marked and replaces the
 // sheet in form2.ListBox1; a refused pick-up gets its message and leaves the sheet as it was.
-void CalcUJS(TForm1Design& form, TForm2& form2, vcl::Services& services);
+// True when the sheet was written.
+bool CalcUJS(TForm1Design& form, TForm2& form2, vcl::Services& services);

@@ -241,6 +241,7 @@ void WriteSheet(TForm1Design& form, TForm2& form2, vcl::Services& services, cons
 }  // namespace
 }  // namespace calc
 
-void CalcYoH(TForm1Design& form, TForm2& form2, vcl::Services& services) {
-    calc::RunCalculation(form, form2, services, calc::Compute, calc::Summary, calc::WriteSheet);
+bool CalcYoH(TForm1Design& form, TForm2& form2, vcl::Services& services) {
+    return calc::RunCalculation(form, form2, services, calc::Compute, calc::Summary,
+                                calc::WriteSheet);
 }

@@ -11,17 +11,21 @@
 
 namespace calc {
 
+// True when the sheet was written; false when the pick-up was refused or the run stopped.
 template <typename Quantities>
-void RunCalculation(TForm1Design& form, TForm2& form2, vcl::Services& services,
+bool RunCalculation(TForm1Design& form, TForm2& form2, vcl::Services& services,
                     bool (*compute)(TForm1Design&, vcl::Services&, Quantities&),
                     std::string (*summary)(const Quantities&),
                     void (*write)(TForm1Design&, TForm2&, vcl::Services&, const Quantities&)) {
+    bool written = false;
     RunStoppable(services, [&] {
         Quantities q;
         if (!compute(form, services, q)) return;
         if (form.D2.Checked()) services.ShowMessage(summary(q));
         write(form, form2, services, q);
+        written = true;
     });
+    return written;
 }
 
 }  // namespace calc

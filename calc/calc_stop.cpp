@@ -2,11 +2,13 @@
 
 namespace calc {
 
-void RunStoppable(vcl::Services& services, const std::function<void()>& body) {
+bool RunStoppable(vcl::Services& services, const std::function<void()>& body) {
     try {
         body();
+        return true;
     } catch (const CalcStop& stop) {
         services.ShowMessage(stop.message);
+        return false;
     }
 }
 

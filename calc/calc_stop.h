@@ -13,6 +13,7 @@ struct CalcStop {
 };
 
 // Runs the body of a calculation; a CalcStop thrown inside shows its message and ends the run.
-void RunStoppable(vcl::Services& services, const std::function<void()>& body);
+// False when the run was stopped so.
+bool RunStoppable(vcl::Services& services, const std::function<void()>& body);
 
 }  // namespace calc

@@ -6,4 +6,5 @@
 #include "platform/services.h"
 #include "print/PrnSys_form.h"
 
-void CalculateByKind(TForm1Design& form, TForm2& form2, vcl::Services& services);
+// True when the calculation wrote the sheet; false when it refused the pick-up.
+bool CalculateByKind(TForm1Design& form, TForm2& form2, vcl::Services& services);

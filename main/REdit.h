@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 
 class TREdit : public vcl::Edit {
-public:
+  public:
     TREdit(vcl::Form* owner, std::string name) : vcl::Edit(owner, std::move(name)) {
         SetText(Name());
         SetRightAligned(true);

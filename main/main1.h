@@ -171,6 +171,17 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Ends the program during the first activation without the saves of the close.
     void EndAtStart();
 
+    // --- Commands over every pick-up (main1_text_output.cpp, main1_print.cpp)
+    // Selects entry `index` of the pick-up box and loads its pick-up; false when the property
+    // file could not be read (the user has been told).
+    bool LoadEntry(int index);
+    // Ends a command that walked the pick-ups: saves the shown pick-up under the box text, then
+    // shows the first pick-up of the list.
+    void SaveAndShowFirst();
+
+    // The file name the open-file dialog proposes: the one last chosen in it.
+    std::string open_dialog_file_name_;
+
     TForm2& form2_;
     vcl::Services& services_;
     MainSettings settings_;

@@ -11,13 +11,4 @@ void TForm1::D1Click() {
 
 // Not built yet: these handlers do nothing.
 
-void TForm1::T1Click() {}
-void TForm1::Print1Click() {}
-void TForm1::A2Click() {}
-
-std::optional<int> TForm1::PrintStructureKind() const {
-    if (B1.Checked()) return 2;
-    if (U2.Checked()) return 3;
-    return 1;
-}
 void TForm1::E1Click() {}

@@ -90,14 +90,16 @@ void TForm1Design::BuildMenu() {
 void TForm1Design::DeclareDesign() {
     // Tab orders of the form file.
     const std::pair<vcl::Control*, int> tabs[] = {
-        {&ComboBox1, 0}, {&REdit1, 1},     {&REdit6, 2},     {&REdit5, 3},      {&REdit4, 4},
-        {&REdit2, 5},    {&REdit3, 6},     {&REdit7, 7},     {&REdit9, 8},      {&REdit8, 9},
-        {&ComboBox2, 10}, {&ComboBox3, 11}, {&ComboBox4, 12}, {&StaticText1, 13}, {&StaticText2, 14},
-        {&CheckBox1, 15}, {&CheckBox2, 16}, {&REdit10, 17},   {&CheckBox3, 18},  {&REdit11, 19},
-        {&Button1, 20},  {&RG_BL, 21},     {&REdit12, 22},   {&RG_HL, 23},      {&REdit14, 24},
-        {&RG_TL, 25},    {&REdit13, 26},   {&RG_YL, 27},     {&REdit15, 28},    {&Button2, 29},
-        {&CheckBox5, 30}, {&CheckBox6, 31}, {&REdit16, 32},   {&Button3, 33},    {&Button4, 34},
-        {&REdit17, 35},  {&REdit18, 36},
+        {&ComboBox1, 0},  {&REdit1, 1},       {&REdit6, 2},       {&REdit5, 3},
+        {&REdit4, 4},     {&REdit2, 5},       {&REdit3, 6},       {&REdit7, 7},
+        {&REdit9, 8},     {&REdit8, 9},       {&ComboBox2, 10},   {&ComboBox3, 11},
+        {&ComboBox4, 12}, {&StaticText1, 13}, {&StaticText2, 14}, {&CheckBox1, 15},
+        {&CheckBox2, 16}, {&REdit10, 17},     {&CheckBox3, 18},   {&REdit11, 19},
+        {&Button1, 20},   {&RG_BL, 21},       {&REdit12, 22},     {&RG_HL, 23},
+        {&REdit14, 24},   {&RG_TL, 25},       {&REdit13, 26},     {&RG_YL, 27},
+        {&REdit15, 28},   {&Button2, 29},     {&CheckBox5, 30},   {&CheckBox6, 31},
+        {&REdit16, 32},   {&Button3, 33},     {&Button4, 34},     {&REdit17, 35},
+        {&REdit18, 36},
     };
     for (auto [control, order] : tabs) {
         control->SetTabOrder(order);
@@ -112,14 +114,15 @@ void TForm1Design::DeclareDesign() {
     }
     for (vcl::Control* c : std::initializer_list<vcl::Control*>{
              &REdit11, &REdit12, &REdit13, &REdit14, &REdit15, &REdit16, &CheckBox5, &CheckBox6,
-             &Label16, &Label17, &Label18, &Label19, &Button1, &Button2, &Button3, &Image2,
-             &Label21, &YH_H, &YH_U, &YH_T, &CB_H, &CB_U, &CB_T, &Label15})
+             &Label16, &Label17, &Label18, &Label19, &Button1, &Button2, &Button3,   &Image2,
+             &Label21, &YH_H,    &YH_U,    &YH_T,    &CB_H,    &CB_U,    &CB_T,      &Label15})
         c->SetVisible(false);
 
     // Input method of the fields.
     for (ComboBox* cb : {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4})
         cb->SetIme(vcl::ImeMode::On);
-    for (TREdit* e : {&REdit1, &REdit10, &REdit11, &REdit12, &REdit13, &REdit14, &REdit15, &REdit17})
+    for (TREdit* e :
+         {&REdit1, &REdit10, &REdit11, &REdit12, &REdit13, &REdit14, &REdit15, &REdit17})
         e->SetIme(vcl::ImeMode::Off);
     for (TREdit* e : {&REdit2, &REdit3, &REdit4, &REdit5, &REdit6, &REdit7, &REdit8, &REdit9,
                       &REdit16, &REdit18})

@@ -1,5 +1,6 @@
-// The controls of TForm1, the main window of mirvak, declared as its form file would: every control and menu item
-// with its design state. The window is the model of the pick-up on screen; its handlers live apart.
+// The controls of TForm1, the main window of mirvak, declared as its form file would: every control
+// and menu item with its design state. The window is the model of the pick-up on screen; its
+// handlers live apart.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include "platform/form.h"
 
 class TForm1Design : public vcl::Form {
-public:
+  public:
     explicit TForm1Design(vcl::Application& app);
 
     using Label = vcl::Label;
@@ -177,7 +178,7 @@ public:
     static constexpr const char* kWallDrawing = ":/form/wall_section.bmp";
     static constexpr const char* kBlockDrawing = ":/form/block_section.bmp";
 
-private:
+  private:
     void BuildMenu();
     void DeclareDesign();
     // Positions and sizes of the controls (main1_form_layout.cpp).

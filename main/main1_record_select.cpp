@@ -28,6 +28,7 @@ bool TForm1::SelectProperty() {
     request.file_name = "新規作成";
     request.must_exist = false;
     const std::optional<std::string> chosen = Services().OpenFile(request);
+    open_dialog_file_name_ = chosen ? *chosen : request.file_name;
     if (!chosen) {
         Services().ShowMessage("終了させて頂きます");
         Close();

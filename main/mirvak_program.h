@@ -12,7 +12,7 @@
 #include "print/PrnSys_form.h"
 
 class MirvakProgram {
-public:
+  public:
     // `args`: the command-line arguments after the program name.
     MirvakProgram(vcl::Services& services, std::vector<std::string> args);
 
@@ -27,7 +27,7 @@ public:
     // data file): check App().Terminated() afterwards.
     void ShowMainForm();
 
-private:
+  private:
     vcl::Services& services_;
     std::vector<std::string> args_;
     vcl::Application app_;

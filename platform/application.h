@@ -9,7 +9,7 @@ namespace vcl {
 class Form;
 
 class Application {
-public:
+  public:
     const std::string& Title() const { return title_; }
     void SetTitle(std::string t) { title_ = std::move(t); }
 
@@ -28,7 +28,7 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
-private:
+  private:
     std::string title_;
     std::vector<Form*> forms_;
     Form* main_ = nullptr;

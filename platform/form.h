@@ -13,7 +13,7 @@ namespace vcl {
 class Application;
 
 class Form {
-public:
+  public:
     Form(Application& app, std::string name);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -66,7 +66,7 @@ public:
     using Listener = std::function<void(Form&)>;
     void Subscribe(Listener l) { listeners_.push_back(std::move(l)); }
 
-private:
+  private:
     friend class Control;
     void Register(Control* c) { controls_.push_back(c); }
     void Changed();

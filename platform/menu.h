@@ -17,7 +17,7 @@ enum class MenuKind {
 };
 
 class MenuItem {
-public:
+  public:
     MenuItem(std::string name, std::string caption, MenuKind kind);
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
@@ -50,7 +50,7 @@ public:
     using Listener = std::function<void(MenuItem&)>;
     void Subscribe(Listener l) { listeners_.push_back(std::move(l)); }
 
-private:
+  private:
     void Changed();
 
     std::string name_;

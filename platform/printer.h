@@ -9,7 +9,7 @@
 namespace vcl {
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // Device values read before a job.
@@ -17,7 +17,7 @@ public:
     virtual int DpiY() const = 0;
     virtual int PhysicalOffsetX() const = 0;  // device pixels
     virtual int PhysicalOffsetY() const = 0;
-    virtual int ScalePercent() const = 0;     // 100 unless the device mode sets a scale
+    virtual int ScalePercent() const = 0;  // 100 unless the device mode sets a scale
 
     // Begins a job with one page; false (with a reason) when it cannot begin.
     virtual bool BeginDoc(const std::string& title, std::string& error) = 0;

@@ -11,38 +11,18 @@
 #include <cstring>
 
 #include "platform/codec.h"
+#include "platform/posix_io.h"
 
 namespace vcl {
 
 namespace {
 
-std::string ErrorText(int err) {
-    char buf[256];
-    // GNU strerror_r: returns the message, which may or may not be in `buf`.
-    return strerror_r(err, buf, sizeof buf);
-}
+using posix::ErrorText;
+using posix::WriteAll;
+using posix::WriteError;
 
 std::string ReadError(const std::string& path, int err) {
     return "ファイル「" + path + "」を読み込めません：" + ErrorText(err);
-}
-
-std::string WriteError(const std::string& path, int err) {
-    return "ファイル「" + path + "」に書き込めません：" + ErrorText(err);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Appends `bytes` to the file, creating it when missing; the file is open only during the call.

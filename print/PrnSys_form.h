@@ -8,6 +8,11 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+// Draws the whole picture stretched into the rectangle (device pixels), OR-ed over what is there;
+// a picture that holds no valid image is told ("表示画像がありません") and nothing is drawn.
+void PrintBitmap(vcl::Printer& printer, vcl::Services& services, int left, int top, int right,
+                 int bottom, const vcl::Picture& picture);
+
 // The program's main window, asked for the structure kind (1, 2 or 3) at each PrintSheet; nullopt
 // when the kind is unknown.
 class PrintKindSource {

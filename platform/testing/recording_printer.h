@@ -9,7 +9,7 @@
 namespace vcl::testing {
 
 class RecordingPrinter : public Printer {
-public:
+  public:
     int dpi_x = 600;
     int dpi_y = 600;
     int offset_x = 0;
@@ -36,7 +36,7 @@ public:
     void StretchPicture(int left, int top, int right, int bottom, const Picture& picture) override;
     void EndDoc() override;
 
-private:
+  private:
     std::vector<std::string> calls_;
     int jobs_ = 0;
 };

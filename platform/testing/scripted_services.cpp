@@ -94,11 +94,13 @@ std::shared_ptr<const Picture> ScriptedServices::LoadPicture(const std::string& 
     const bool present =
         all_pictures_present ||
         std::find(pictures_present.begin(), pictures_present.end(), path) != pictures_present.end();
-    if (!present) return nullptr;
+    const bool invalid =
+        std::find(pictures_invalid.begin(), pictures_invalid.end(), path) != pictures_invalid.end();
+    if (!present && !invalid) return nullptr;
     auto p = std::make_shared<Picture>();
     p->source = path;
-    p->width = 100;
-    p->height = 100;
+    p->width = invalid ? 0 : 100;
+    p->height = invalid ? 0 : 100;
     return p;
 }
 

@@ -47,6 +47,8 @@ class ScriptedServices : public Services {
     // or for every path when `all_pictures_present`.
     bool all_pictures_present = false;
     std::vector<std::string> pictures_present;
+    // Paths that load as a picture holding no valid image (a bitmap of no size).
+    std::vector<std::string> pictures_invalid;
     // The printer every job goes to; `no_printer` makes PrinterDevice give none.
     RecordingPrinter printer;
     bool no_printer = false;

@@ -1,0 +1,51 @@
+// 印刷 and 全印刷: the sheet now held, or every pick-up freshly calculated, one page each.
+#include "calc/kind_dispatch.h"
+#include "main/main1.h"
+
+namespace {
+
+constexpr const char* kCannotPrint =
+    "印刷は出来ません。説明書の【数量算出及び印刷】をお読みください";
+
+}  // namespace
+
+std::optional<int> TForm1::PrintStructureKind() const {
+    if (B1.Checked()) return 2;
+    if (U2.Checked()) return 3;
+    return 1;
+}
+
+void TForm1::Print1Click() {
+    if (form2_.ListBox1.Items().empty()) {
+        services_.ShowMessage(kCannotPrint);
+        return;
+    }
+    if (!services_.PrinterSetup()) {
+        services_.ShowMessage(kCannotPrint);
+        return;
+    }
+    form2_.Edit1.SetText(ComboBox1.Text());
+    form2_.Edit2.SetText(HomeDir);
+    form2_.PrintSheet();
+}
+
+void TForm1::A2Click() {
+    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
+    if (D2.Checked()) D2.SetChecked(false);
+    const int count = static_cast<int>(ComboBox1.Items().size());
+    for (int i = 0; i < count; ++i) {
+        if (!LoadEntry(i)) return;  // the property file cannot be read: the command ends
+        const bool calculated = CalculateByKind(*this, form2_, services_);
+        if (i == 0 && !services_.PrinterSetup()) return;
+        const std::string name = ComboBox1.Items()[static_cast<std::size_t>(i)];
+        // A refused pick-up has no sheet of its own: the previous one is not printed in its place.
+        if (calculated) {
+            form2_.Edit1.SetText(name);
+            form2_.Edit2.SetText(HomeDir);
+            if (!form2_.PrintSheet()) return;  // the printer failed: the command ends here
+        }
+        if (!ListOutPut(name, PropertyFile)) return;
+    }
+    SaveAndShowFirst();
+    services_.ShowMessage("全データの印刷が終わりました");
+}

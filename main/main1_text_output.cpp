@@ -1,0 +1,100 @@
+// ﾃｷｽﾄ出力: the quantity sheet of the shown pick-up, or of every pick-up, appended to a text file
+// as one block.
+#include "calc/kind_dispatch.h"
+#include "main/main1.h"
+#include "platform/filesys.h"
+#include "platform/text_block.h"
+
+namespace {
+
+// The line that ends every block: LF CR, then the line's CR LF.
+constexpr const char* kBlockEnd = "\n\r\r\n";
+constexpr int kLabelLines = 8;
+constexpr std::size_t kHeaderLines = 12;
+
+// The chosen name keeps its extension only when it is exactly one of these three spellings.
+std::string WithTextExtension(const std::string& path) {
+    if (path.size() >= 4) {
+        const std::string tail = path.substr(path.size() - 4);
+        if (tail == ".Txt" || tail == ".txt" || tail == ".TXT") return path;
+    }
+    return path + ".txt";
+}
+
+// The single form: the sheet without its eight drawing labels.
+void AddSheetWithoutLabels(vcl::TextBlockAppender& out, const std::vector<std::string>& sheet) {
+    if (sheet.size() <= kLabelLines) return;
+    const std::size_t written = sheet.size() - kLabelLines;
+    for (std::size_t i = 0; i < written; ++i)
+        out.AddLine(i < kHeaderLines ? sheet[i] : sheet[i + kLabelLines]);
+}
+
+void AddWholeSheet(vcl::TextBlockAppender& out, const std::vector<std::string>& sheet) {
+    for (const std::string& line : sheet) out.AddLine(line);
+}
+
+}  // namespace
+
+bool TForm1::LoadEntry(int index) {
+    ComboBox1.SetItemIndex(index);
+    PrevPickIndex = index;
+    return ListInput(ComboBox1.Items()[static_cast<std::size_t>(index)], PropertyFile);
+}
+
+void TForm1::SaveAndShowFirst() {
+    ListOutPut(ComboBox1.Text(), PropertyFile);
+    ComboBox1.SetItemIndex(0);
+    const std::string first = ComboBox1.Items().empty() ? std::string() : ComboBox1.Items()[0];
+    ComboBox1.SetText(first);
+    PrevPickIndex = 0;
+    ListInput(first, PropertyFile);
+}
+
+void TForm1::T1Click() {
+    if (form2_.ListBox1.Items().empty() && !Q1.Checked()) {
+        services_.ShowMessage("演算実行を行ってからにして下さい");
+        return;
+    }
+    vcl::OpenDialogRequest request;
+    request.title = "テキスト出力ファイルを選択";
+    request.filter = "テキストファイル(*.txt)|*.TXT";
+    request.initial_dir = vcl::GetCurrentDir();
+    request.file_name = open_dialog_file_name_;
+    request.must_exist = false;
+    const std::optional<std::string> chosen = services_.OpenFile(request);
+    if (!chosen) return;
+    open_dialog_file_name_ = *chosen;
+    const std::string path = WithTextExtension(*chosen);
+
+    vcl::TextBlockAppender out;
+    const auto io_failed = [&] {
+        services_.ShowMessage(
+            "テキスト出力ファイルに書き込めませんでした（ファイルは元のままです）\n\r" +
+            out.Error());
+    };
+    if (!out.Open(path)) {
+        io_failed();
+        return;
+    }
+    if (Q1.Checked()) {
+        const int count = static_cast<int>(ComboBox1.Items().size());
+        for (int k = 0; k < count; ++k) {
+            if (!LoadEntry(k)) {
+                // The property file cannot be read: nothing of the block is written.
+                out.Abandon();
+                return;
+            }
+            // A refused pick-up has no sheet of its own: nothing is written for it.
+            if (CalculateByKind(*this, form2_, services_))
+                AddWholeSheet(out, form2_.ListBox1.Items());
+        }
+    } else {
+        AddSheetWithoutLabels(out, form2_.ListBox1.Items());
+    }
+    out.AddRaw(kBlockEnd);
+    if (!out.Commit()) {
+        io_failed();
+        return;
+    }
+    SaveAndShowFirst();
+}
