@@ -11,24 +11,33 @@
 namespace {
 
 struct MarkerCase {
-    const char* cp932;         // the line's bytes
+    const char* cp932;  // the line's bytes
     bool marker;
     const char* last;          // the last character, as bytes
     const char* without_last;  // the line without it, as bytes
 };
 
 const MarkerCase kCases[] = {
-    {"\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\x8E\xBB\x81\x7A" "1", true, "1",
-     "\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\x8E\xBB\x81\x7A"},  // 【物件名：試】1
-    {"\x81\x7A" "1", true, "1", "\x81\x7A"},                      // 】1: three bytes
-    {"\x81\x81\x7A" "1", true, "1", "\x81\x81\x7A"},              // ＝z1 ends 81 7A 31 as well
-    {"\x81\x7A" "A", true, "A", "\x81\x7A"},                      // a letter: a marker all the same
-    {"\x81\x7A\xB1", true, "\xB1", "\x81\x7A"},                   // 】ｱ (one byte)
-    {"\x81\x7A", false, "", ""},                                  // 】 alone: two bytes
+    {"\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\x8E\xBB\x81\x7A"
+     "1",
+     true, "1", "\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\x8E\xBB\x81\x7A"},  // 【物件名：試】1
+    {"\x81\x7A"
+     "1",
+     true, "1", "\x81\x7A"},  // 】1: three bytes
+    {"\x81\x81\x7A"
+     "1",
+     true, "1", "\x81\x81\x7A"},  // ＝z1 ends 81 7A 31 as well
+    {"\x81\x7A"
+     "A",
+     true, "A", "\x81\x7A"},                     // a letter: a marker all the same
+    {"\x81\x7A\xB1", true, "\xB1", "\x81\x7A"},  // 】ｱ (one byte)
+    {"\x81\x7A", false, "", ""},                 // 】 alone: two bytes
     {"", false, "", ""},
-    {"a\x81\x7A", false, "", ""},                                 // ends in 】
-    {"\x81\x7A\x83\x41", false, "", ""},                          // 】ア: a double-byte last
-    {"\x81\x7A" "12", false, "", ""},                             // two digits after 】
+    {"a\x81\x7A", false, "", ""},         // ends in 】
+    {"\x81\x7A\x83\x41", false, "", ""},  // 】ア: a double-byte last
+    {"\x81\x7A"
+     "12",
+     false, "", ""},  // two digits after 】
     {"abc1", false, "", ""},
 };
 

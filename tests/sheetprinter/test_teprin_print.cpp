@@ -61,8 +61,8 @@ TEST_F(PrintTest, AContinuousOutputOfKinds121PrintsThreeJobs) {
     EXPECT_EQ(jobs[1].texts[1], "基礎 line 1");
     EXPECT_EQ(jobs[1].texts.back(), "基礎 line 29");
 
-    EXPECT_EQ(EventTypes(), (std::vector<Type>{Type::PrinterSetup, Type::PrinterSetup,
-                                               Type::Message}));
+    EXPECT_EQ(EventTypes(),
+              (std::vector<Type>{Type::PrinterSetup, Type::PrinterSetup, Type::Message}));
     EXPECT_EQ(services.Messages(), (std::vector<std::string>{tovelbra::kFinishedMessage}));
     EXPECT_TRUE(Ended());
     EXPECT_FALSE(f->Visible());
@@ -88,8 +88,8 @@ TEST_F(PrintTest, TheBlockEndLineEndsTheLastSheetAsTwoEmptyLines) {
 TEST_F(PrintTest, AFileThatBeginsWithAMarkerPrintsNothingAtItsFirstLine) {
     ReadAndPrint(FileBytes(SheetLines("東側", '3')));
     // One sheet: the setup dialog twice, one job, the final message once.
-    EXPECT_EQ(EventTypes(), (std::vector<Type>{Type::PrinterSetup, Type::PrinterSetup,
-                                               Type::Message}));
+    EXPECT_EQ(EventTypes(),
+              (std::vector<Type>{Type::PrinterSetup, Type::PrinterSetup, Type::Message}));
     EXPECT_EQ(Pictures(), (std::vector<std::string>{kDitch}));
     EXPECT_EQ(f->List1.Caption(), "3");
 }
@@ -185,8 +185,7 @@ TEST_F(PrintTest, CancelAtTheFirstDialogPrintsNothing) {
 }
 
 TEST_F(PrintTest, CancelAtTheSecondDialogLeavesTheLastSheetUnprinted) {
-    ReadAndPrint(FileBytes(Join({SheetLines("東側", '1'), SheetLines("西側", '2')})), true,
-                 false);
+    ReadAndPrint(FileBytes(Join({SheetLines("東側", '1'), SheetLines("西側", '2')})), true, false);
     EXPECT_EQ(Pictures(), (std::vector<std::string>{kWall}));
     EXPECT_EQ(services.Messages(), (std::vector<std::string>{tovelbra::kFinishedMessage}));
     EXPECT_TRUE(Ended());
@@ -194,8 +193,8 @@ TEST_F(PrintTest, CancelAtTheSecondDialogLeavesTheLastSheetUnprinted) {
 
 TEST_F(PrintTest, AMissingPictureSkipsItsSheetOnly) {
     std::filesystem::remove(folder.File(kBase));
-    ReadAndPrint(FileBytes(Join({SheetLines("東側", '1'), SheetLines("基礎", '2'),
-                                 SheetLines("西側", '3')})));
+    ReadAndPrint(FileBytes(
+        Join({SheetLines("東側", '1'), SheetLines("基礎", '2'), SheetLines("西側", '3')})));
     EXPECT_EQ(Pictures(), (std::vector<std::string>{kWall, kDitch}));
     EXPECT_EQ(services.Messages(),
               (std::vector<std::string>{kNoPicture, tovelbra::kFinishedMessage}));

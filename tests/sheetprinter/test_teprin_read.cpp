@@ -36,8 +36,13 @@ TEST_F(TovelbraTest, TheKindIsTheCaptionOfList1AsAWholeNumber) {
     const struct {
         const char* caption;
         std::optional<int> kind;
-    } cases[] = {{"List1", std::nullopt}, {"1", 1}, {"2", 2}, {"3", 3},
-                 {"", std::nullopt},      {"1a", std::nullopt}, {" 1", std::nullopt}};
+    } cases[] = {{"List1", std::nullopt},
+                 {"1", 1},
+                 {"2", 2},
+                 {"3", 3},
+                 {"", std::nullopt},
+                 {"1a", std::nullopt},
+                 {" 1", std::nullopt}};
     for (const auto& c : cases) {
         f->List1.SetCaption(c.caption);
         EXPECT_EQ(f->PrintStructureKind(), c.kind) << c.caption;
