@@ -19,6 +19,11 @@ struct MainSettings {
     std::string first_argument;
 };
 
+// The message of a missing or unreadable "Qrtt.dat", naming the folder it was looked for in.
+std::string DataFileMissingMessage(const std::string& folder);
+
+class TLI_Menu;
+
 // The hidden-mode access code from the environment variable MIRVAK_ACCESS_CODE (four upper-case
 // letters), default "QWMZ".
 std::string AccessCodeSetting();
@@ -106,7 +111,7 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // The kind of the marks for the print form: 2 with ベース, else 3 with Ｕ型側溝, else 1.
     std::optional<int> PrintStructureKind() const override;
 
-    // --- Standard-finish editor start (main1_commands.cpp until the editor exists)
+    // --- Standard-finish editor start (main1_editor.cpp)
     void E1Click();
 
     // --- Companion start, rules and help messages (main1_help.cpp)
@@ -144,6 +149,9 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     bool EndRequested() const { return end_requested_; }
 
   private:
+    // The editor reaches the data file and the finish boxes; it registers itself here.
+    friend class TLI_Menu;
+
     void WireEvents();
 
     // --- Files of one operation (main1_record_files.cpp)
@@ -187,4 +195,5 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     MainSettings settings_;
     bool end_requested_ = false;
     bool start_failed_ = false;
+    TLI_Menu* editor_ = nullptr;
 };

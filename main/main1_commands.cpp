@@ -8,7 +8,3 @@ void TForm1::D1Click() {
     }
     CalculateByKind(*this, form2_, services_);
 }
-
-// Not built yet: these handlers do nothing.
-
-void TForm1::E1Click() {}

@@ -10,12 +10,12 @@ constexpr const char* kBadArgumentMessage = "現在パラメータは使用し�
 constexpr const char* kOutputSection = "出力ファイル名";
 constexpr const char* kFinishSections[3] = {"表面仕上", "裏面仕上", "天端仕上"};
 
+}  // namespace
+
 std::string DataFileMissingMessage(const std::string& folder) {
     return "データファイルが見つかりません\n\r実行ファイルと同じ【" + folder +
            "】に\n\r【Qrtt.dat】をCopyして下さい";
 }
-
-}  // namespace
 
 void TForm1::FormCreate() {
     N30.SetVisible(false);

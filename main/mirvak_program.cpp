@@ -14,6 +14,8 @@ bool MirvakProgram::Start() {
     form1_ = std::make_unique<TForm1>(app_, *form2_, services_, std::move(settings));
     app_.SetMainForm(*form1_);
     if (form1_->OnCreate) form1_->OnCreate();
+    // The standard-finish editor, hidden until the main window opens it.
+    li_menu_ = std::make_unique<TLI_Menu>(app_, *form1_);
     return !form1_->EndRequested();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/ListIn.h"
 #include "main/main1.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -19,6 +20,7 @@ class MirvakProgram {
     vcl::Application& App() { return app_; }
     TForm1& Form1() { return *form1_; }
     TForm2& Form2() { return *form2_; }
+    TLI_Menu& LI_Menu() { return *li_menu_; }
 
     // Creates the forms in order (the main window's OnCreate runs). False when the program must
     // end at once without showing anything (an unknown command-line argument).
@@ -33,4 +35,5 @@ class MirvakProgram {
     vcl::Application app_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TLI_Menu> li_menu_;  // refers to the main window
 };

@@ -281,6 +281,12 @@ void ListBox::SetHorizontalExtent(int px) {
     Changed();
 }
 
+void ListBox::SetBackColor(std::uint32_t c) {
+    if (back_color_ == c) return;
+    back_color_ = c;
+    Changed();
+}
+
 void ListBox::UserSelect(int index) {
     SetItemIndex(index);
     if (OnClick) OnClick();

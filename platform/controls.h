@@ -273,7 +273,11 @@ class ListBox : public Control {
     // scrolling, long lines are cut at the list's edge.
     int HorizontalExtent() const { return horizontal_extent_; }
     void SetHorizontalExtent(int px);
+    // The background colour (0xRRGGBB).
+    std::uint32_t BackColor() const { return back_color_; }
+    void SetBackColor(std::uint32_t c);
     Handler OnClick;
+    // The user clicked a line (also the line already selected): it is selected and OnClick runs.
     void UserSelect(int index);
 
     static constexpr int kFrameWidth = 2;
@@ -282,6 +286,7 @@ class ListBox : public Control {
     std::vector<std::string> items_;
     int item_index_ = -1;
     int horizontal_extent_ = 0;
+    std::uint32_t back_color_ = 0xFFFFFF;
 };
 
 }  // namespace vcl

@@ -71,6 +71,8 @@ void Form::SelectNext(Control* from, bool forward) {
 void Form::Show() {
     if (!visible_) {
         visible_ = true;
+        if (OnShow) OnShow();
+        if (!visible_) return;
         Changed();
     }
     app_.Activate(*this);

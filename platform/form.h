@@ -51,7 +51,8 @@ class Form {
 
     bool Visible() const { return visible_; }
     // Shows the form and makes it the active form of the program (OnActivate runs when it was
-    // not the active one).
+    // not the active one). A hidden form runs OnShow first; when OnShow closes it again, it stays
+    // hidden and is not activated.
     void Show();
     // Hides the form; the program's active form stays as it was until another one is shown.
     void Hide();
@@ -59,6 +60,7 @@ class Form {
     void Close();
 
     Handler OnCreate;
+    Handler OnShow;
     Handler OnActivate;
     Handler OnClose;
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Re-makes docs/screenshots/*.png: mirvak's main window in the L-wall, base and U-ditch layouts, in
 # the block and rebar setting modes, with the ground-level difference shown, and with the
-# conditions menu open. The pictures are rendered by tests/qt/form1_screenshots from the real
-# main window and its view on a fresh home folder, on the offscreen platform.
+# conditions menu open; and the standard-finish editor with a line being edited. The pictures are
+# rendered by tests/qt/form1_screenshots from the real windows and their views on a fresh home
+# folder, on the offscreen platform.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (default: build)
 set -euo pipefail

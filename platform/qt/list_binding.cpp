@@ -1,12 +1,16 @@
-// A list box: QListWidget. Choosing a line is the model's UserSelect. Lines scroll sideways over
-// the model's horizontal extent only; without one, long lines are cut at the list's edge.
+// A list box: QListWidget. Choosing a line, by keyboard or mouse, is the model's UserSelect; so is
+// a click on the line already chosen, which changes no row in the widget. Taking the focus chooses
+// nothing.
+#include <QEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/control_binding.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 
 namespace vclqt {
@@ -45,8 +49,18 @@ class ListBinding : public ControlBinding {
         widget_->setFocusPolicy(list.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         QObject::connect(widget_, &QListWidget::currentRowChanged, Context(), [this](int row) {
-            if (Updating()) return;
+            // A list taking the focus makes its first line current without choosing it.
+            if (Updating() || (row >= 0 && !widget_->item(row)->isSelected())) return;
+            row_changed_ = true;
             list_.UserSelect(row);
+            Sync();
+        });
+        // A press that changed no row: the user clicked the chosen line again.
+        widget_->viewport()->installEventFilter(&press_watch_);
+        press_watch_.on_press = [this] { row_changed_ = false; };
+        QObject::connect(widget_, &QListWidget::pressed, Context(), [this](const QModelIndex& i) {
+            if (Updating() || row_changed_ || !i.isValid()) return;
+            list_.UserSelect(i.row());
             Sync();
         });
     }
@@ -68,13 +82,34 @@ class ListBinding : public ControlBinding {
             extent_ = list_.HorizontalExtent();
             widget_->SetExtent(extent_);
         }
+        if (list_.ItemIndex() < 0) widget_->clearSelection();
+        const QColor back = ToQColor(list_.BackColor());
+        if (widget_->palette().color(QPalette::Base) != back) {
+            QPalette palette = widget_->palette();
+            palette.setColor(QPalette::Base, back);
+            widget_->setPalette(palette);
+        }
     }
 
   private:
+    // Tells of each mouse press on the lines before the widget handles it.
+    class PressWatch : public QObject {
+      public:
+        std::function<void()> on_press;
+
+      protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress && on_press) on_press();
+            return false;
+        }
+    };
+
     vcl::ListBox& list_;
     ExtentList* widget_;
     std::vector<std::string> shown_items_;
     int extent_ = 0;
+    PressWatch press_watch_;
+    bool row_changed_ = false;
 };
 
 }  // namespace

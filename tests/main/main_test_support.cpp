@@ -91,6 +91,12 @@ void PrepareDataFile(TempFolder& home, const std::string& property, bool with_ou
     ASSERT_TRUE(data.UpdateFile().ok);
 }
 
+std::string ThreePickUps() {
+    const std::string base = ReadBytes(Fixture("session_property.Fa1"));
+    const std::string wall = base.substr(0, base.find(Cp932("[基礎B]")));
+    return base + ReplaceAll(wall, Cp932("[擁壁A]"), Cp932("[擁壁C]"));
+}
+
 void EnterKind(Window& w, Kind k) {
     if (k == Kind::Wall) return;
     w.services.AnswerQuestion(true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "main/main1.h"
 #include "main/mirvak_program.h"
 #include "platform/ini_file.h"
@@ -80,6 +81,26 @@ class PropertyTest : public ::testing::Test {
 // Writes the fixture Qrtt.dat into `home` with `property` as the last property and `home` as the
 // text-output folder when asked, so a session opens on that property.
 void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir);
+
+// The bytes of a property of three pick-ups: 擁壁A (L-type wall), 基礎B (base), 擁壁C (a copy of
+// 擁壁A).
+std::string ThreePickUps();
+
+// A session opened on the property p.Fa1 in a fresh home folder, with its events cleared.
+class OpenedProperty : public ::testing::Test {
+  protected:
+    TempFolder home;
+    Session s;
+    std::string file = home.File("p.Fa1");
+
+    void Open(const std::string& property_bytes) {
+        mt::WriteBytes(file, property_bytes);
+        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
+        s.Open();
+        s.services.ClearEvents();
+    }
+    TForm1& F() { return s.F(); }
+};
 
 enum class Kind { Wall, Base, Ditch };
 

@@ -9,29 +9,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "file_size_limit.h"
 #include "main_test_support.h"
 
 namespace {
 
-// Files may not grow beyond `bytes` while the object lives (a full disk, as the writer sees it).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-};
+using mt::FileSizeLimit;
 
 class SaveFailure : public ::testing::Test {
   protected:

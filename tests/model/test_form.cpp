@@ -23,6 +23,34 @@ TEST(FormActivation, RunsOnFirstShowAndOnReturnFromAnotherForm) {
     EXPECT_EQ(app.ActiveForm(), &main);
 }
 
+TEST(FormShow, RunsOnShowWhenHiddenAndAFormThatClosesThereIsNeverActivated) {
+    vcl::Application app;
+    vcl::Form main(app, "Main"), editor(app, "Editor");
+    int shows = 0, activations = 0, notices = 0, notices_before = 0;
+    bool refuse = false;
+    editor.OnShow = [&] {
+        ++shows;
+        EXPECT_EQ(notices, notices_before) << "OnShow runs before the view is told";
+        if (refuse) editor.Close();
+    };
+    editor.OnActivate = [&] { ++activations; };
+    editor.Subscribe([&](vcl::Form&) { ++notices; });
+    main.Show();
+    refuse = true;
+    editor.Show();
+    EXPECT_EQ(shows, 1);
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(app.ActiveForm(), &main);
+    refuse = false;
+    notices_before = notices;
+    editor.Show();
+    editor.Show();
+    EXPECT_EQ(shows, 2) << "an open form is not shown again";
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(activations, 1);
+}
+
 TEST(FormActivation, ClosingTheMainFormEndsTheProgram) {
     vcl::Application app;
     vcl::Form main(app, "Main");

@@ -1,5 +1,6 @@
-// Renders mirvak's real main window in each layout and setting mode into PNG files: the program
-// block on a prepared home folder, the real view, and the user's clicks raised on the model.
+// Renders mirvak's real main window in each layout and setting mode, and the standard-finish
+// editor with a line being edited, into PNG files: the program block on a prepared home folder,
+// the real views, and the user's clicks raised on the model.
 //
 //   form1_screenshots HOME OUTPUT_DIR
 //
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     MirvakProgram program(services, {});
     if (!program.Start()) return 1;
     vclqt::FormView view(program.Form1());
+    vclqt::FormView editor_view(program.LI_Menu());
     program.ShowMainForm();
     if (program.App().Terminated()) return 1;
     TForm1& f = program.Form1();
@@ -129,5 +131,13 @@ int main(int argc, char** argv) {
 
     // The conditions menu open on its excavation rules: the status captions and the bullets.
     ok &= SaveMenu(view, *view.ActionOf(f.J1), *view.ActionOf(f.N1), out, "menu_conditions");
+
+    // The standard-finish editor, a back finish being edited.
+    f.E1.UserClick();
+    TLI_Menu& editor = program.LI_Menu();
+    editor.ListBox2.UserSelect(3);
+    editor.Edit1.UserSetText("吹付タイル（骨材入り）");
+    ok &= Save(editor_view, out, "finish_editor");
+    editor.Q1.UserClick();
     return ok ? 0 : 1;
 }

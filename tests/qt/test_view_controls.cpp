@@ -203,6 +203,29 @@ TEST_F(OtherControlsTest, ButtonsLabelsAndListsFollowTheModel) {
     EXPECT_EQ(form.list_clicks, 1);
 }
 
+TEST_F(OtherControlsTest, AListIsChosenByClicksOnlyAndShowsTheModelsSelectionAndColour) {
+    auto* list = WidgetOf<QListWidget>(form.List1);
+    form.List1.SetItems({"一行目", "二行目", "三行目"});
+    form.SetActiveControl(&form.List1);
+    Pump();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(form.List1.ItemIndex(), -1) << "taking the focus chooses no line";
+    EXPECT_EQ(form.list_clicks, 0);
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(form.List1.ItemIndex(), 1);
+    EXPECT_EQ(form.list_clicks, 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(form.list_clicks, 2) << "a click on the chosen line is a click";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form.List1.ItemIndex(), 2);
+    EXPECT_EQ(form.list_clicks, 3);
+    form.List1.SetItemIndex(-1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    form.List1.SetBackColor(0xFFA500);
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xFF, 0xA5, 0x00));
+}
+
 TEST_F(OtherControlsTest, ControlsStandAtTheirDesignRectangles) {
     form.Button1.SetBounds({30, 200, 90, 24});
     EXPECT_EQ(view.WidgetOf(form.Button1)->geometry(), QRect(30, 200, 90, 24));

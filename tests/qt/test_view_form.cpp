@@ -56,6 +56,21 @@ TEST_F(FormWindowTest, HidingTheFormHidesTheWindow) {
     EXPECT_EQ(form.activations, 1);  // it stayed the active form
 }
 
+TEST(FormWindow, ControlsHiddenBeforeTheWindowExistsStayHiddenWhenItShows) {
+    vcl::Application app;
+    TestForm form{app};
+    form.Edit2.SetVisible(false);
+    form.List1.SetVisible(false);
+    vclqt::FormView view{form};
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_FALSE(view.WidgetOf(form.Edit2)->isVisible());
+    EXPECT_FALSE(view.WidgetOf(form.List1)->isVisible());
+    EXPECT_TRUE(view.WidgetOf(form.Edit1)->isVisible());
+    form.Edit2.SetVisible(true);
+    EXPECT_TRUE(view.WidgetOf(form.Edit2)->isVisible());
+}
+
 TEST_F(FormWindowTest, TheTitleBarCloseClosesTheModelsForm) {
     view.close();
     EXPECT_EQ(form.closes, 1);

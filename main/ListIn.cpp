@@ -1,0 +1,135 @@
+#include "main/ListIn.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "main/UT_CLDir.h"
+#include "main/main1.h"
+#include "platform/filesys.h"
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kLines = 10;
+constexpr const char* kAskSuffix = "に登録しますか？";
+
+// List k of the editor: its section of "Qrtt.dat", which is also the name shown in Label4.
+constexpr const char* kListNames[3] = {"表面仕上", "裏面仕上", "天端仕上"};
+
+std::string LineKey(int n) { return "LSF" + std::to_string(n); }
+
+}  // namespace
+
+TLI_Menu::TLI_Menu(vcl::Application& app, TForm1& form1) : TLI_MenuDesign(app), form1_(form1) {
+    form1_.editor_ = this;
+    OnShow = [this] { FormShow(); };
+    OnClose = [this] { FormCloseQuery(); };
+    S1.OnClick = [this] { S1Click(); };
+    Q1.OnClick = [this] { Q1Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    ListBox2.OnClick = [this] { ListBox2Click(); };
+    ListBox3.OnClick = [this] { ListBox3Click(); };
+    Edit1.OnKeyPress = [this](char& key) { Edit1KeyPress(key); };
+}
+
+std::array<vcl::ListBox*, 3> TLI_Menu::Lists() { return {&ListBox1, &ListBox2, &ListBox3}; }
+
+void TLI_Menu::FormShow() { EsttIn(form1_.DataFilePath()); }
+
+void TLI_Menu::EsttIn(const std::string& file) {
+    std::string bytes;
+    std::string error;
+    if (!vcl::FileExists(file) || !vcl::ReadFileBytes(file, bytes, error)) {
+        form1_.Services().ShowMessage(DataFileMissingMessage(FileDir(file)));
+        Close();
+        return;
+    }
+    const vcl::IniFile data = vcl::IniFile::FromBytes(bytes, file);
+    const auto lists = Lists();
+    for (vcl::ListBox* list : lists) list->Clear();
+    for (int n = 1; n <= kLines; ++n)
+        for (int k = 0; k < 3; ++k) lists[k]->Add(data.ReadString(kListNames[k], LineKey(n), ""));
+}
+
+bool TLI_Menu::EsttOut(const std::string& file) {
+    // A file that cannot be read is never rewritten from nothing: its other sections would go.
+    std::optional<vcl::IniFile> data = form1_.LoadIni(file);
+    if (!data) return false;
+    const auto lists = Lists();
+    for (int n = 1; n <= kLines; ++n)
+        for (int k = 0; k < 3; ++k)
+            data->WriteString(kListNames[k], LineKey(n), lists[k]->Item(n - 1));
+    return form1_.SaveIni(*data);
+}
+
+void TLI_Menu::S1Click() {
+    const std::string file = form1_.DataFilePath();
+    // Not written: the editor stays open with its edits.
+    if (!EsttOut(file)) return;
+    // The main window's activation reloads the shown pick-up.
+    form1_.Show();
+    // The finish boxes take the lists as stored; each keeps the text it shows. Should the file
+    // not read back, they take the lists just written.
+    const std::optional<vcl::IniFile> data = form1_.LoadIni(file);
+    const auto lists = Lists();
+    vcl::ComboBox* boxes[3] = {&form1_.ComboBox2, &form1_.ComboBox3, &form1_.ComboBox4};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::string> entries;
+        for (int n = 1; n <= kLines; ++n)
+            entries.push_back(data ? data->ReadString(kListNames[k], LineKey(n), "")
+                                   : lists[k]->Item(n - 1));
+        boxes[k]->SetItems(std::move(entries));
+    }
+    Close();
+}
+
+void TLI_Menu::Q1Click() { Close(); }
+
+void TLI_Menu::FormCloseQuery() {
+    form1_.Show();
+    for (vcl::ListBox* list : Lists()) list->Clear();
+    // The next opening starts with no line being edited.
+    Edit1.SetVisible(false);
+    Label4.SetVisible(false);
+}
+
+void TLI_Menu::ListBox1Click() { ListClick(0); }
+void TLI_Menu::ListBox2Click() { ListClick(1); }
+void TLI_Menu::ListBox3Click() { ListClick(2); }
+
+void TLI_Menu::ListClick(int k) {
+    const auto lists = Lists();
+    const vcl::ListBox& list = *lists[k];
+    // A click beside the lines selects none: there is no line to edit.
+    if (list.ItemIndex() < 0) return;
+    for (int j = 0; j < 3; ++j)
+        if (j != k) lists[j]->SetItemIndex(-1);
+    if (!Edit1.Visible()) {
+        Edit1.SetVisible(true);
+        Label4.SetVisible(true);
+    }
+    Label4.SetCaption(kListNames[k]);
+    Label5.SetCaption(std::to_string(list.ItemIndex()));
+    Edit1.SetText(list.Item(list.ItemIndex()));
+}
+
+void TLI_Menu::Edit1KeyPress(char& key) {
+    if (key != 13) return;
+    const std::string target = Label4.Caption();
+    if (!form1_.Services().Ask(target + kAskSuffix, vcl::QuestionKind::Information)) return;
+    const std::string& index_text = Label5.Caption();
+    int index = -1;
+    std::from_chars(index_text.data(), index_text.data() + index_text.size(), index);
+    const auto lists = Lists();
+    for (int k = 0; k < 3; ++k) {
+        if (target == kListNames[k]) {
+            lists[k]->SetItem(index, Edit1.Text());
+            break;
+        }
+    }
+    Edit1.SetVisible(false);
+    Label4.SetVisible(false);
+}
