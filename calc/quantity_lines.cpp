@@ -5,10 +5,13 @@
 namespace calc {
 
 std::string Factors(std::initializer_list<std::int64_t> mm) {
+    // Every factor takes its place, an empty text (a length NumText cannot show) included.
     std::string text;
+    bool first = true;
     for (std::int64_t x : mm) {
-        if (!text.empty()) text += "×";
+        if (!first) text += "×";
         text += MetreText(x);
+        first = false;
     }
     return text;
 }

@@ -9,7 +9,8 @@
 
 namespace calc {
 
-// Lengths in mm shown in metres and joined by "×": "   1.50×   0.30".
+// Lengths in mm shown in metres and joined by "×": "   1.50×   0.30". A length that cannot be
+// shown keeps its place: "×   0.30".
 std::string Factors(std::initializer_list<std::int64_t> mm);
 
 // "根  切   量：" with the volume in m3, and `remark` after the unit.

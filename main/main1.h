@@ -101,6 +101,10 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     void REdit13KeyPress(char& key);
     void REdit14KeyPress(char& key);
     void REdit15KeyPress(char& key);
+    // Leaves an open CB or rebar setting mode as its button's 設定完了 does; nothing when neither
+    // mode is on. Every command that loads, saves, calculates or prints a pick-up runs it first,
+    // since the modes park the wall finishes and clear the rate.
+    void EndSettingMode();
 
     // --- Calculation, text output and print commands (main1_commands.cpp, main1_text_output.cpp,
     // main1_print.cpp)

@@ -2,6 +2,7 @@
 #include "main/main1.h"
 
 void TForm1::D1Click() {
+    EndSettingMode();
     if (ComboBox1.Text().empty()) {
         services_.ShowMessage("演算の実行は無理です");
         return;

@@ -3,6 +3,7 @@
 
 void TForm1::E1Click() {
     if (!editor_) return;
+    EndSettingMode();
     // The shown pick-up is saved and loaded again; the activation on return reloads it. When it
     // cannot be saved the editor does not open: the reloads would drop what is on screen.
     if (!ListOutPut()) return;

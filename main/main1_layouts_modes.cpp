@@ -83,6 +83,11 @@ void TForm1::Button2Click() {
     }
 }
 
+void TForm1::EndSettingMode() {
+    if (Button1.Caption() == kSettingDone) Button1Click();
+    if (Button2.Caption() == kSettingDone) Button2Click();
+}
+
 void TForm1::CB_Set_on() {
     ComboBox1.SetEnabled(false);
     SetShown({&Button3, &Button4, &Image1}, false);

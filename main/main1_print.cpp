@@ -16,6 +16,7 @@ std::optional<int> TForm1::PrintStructureKind() const {
 }
 
 void TForm1::Print1Click() {
+    EndSettingMode();
     if (form2_.ListBox1.Items().empty()) {
         services_.ShowMessage(kCannotPrint);
         return;
@@ -30,6 +31,7 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::A2Click() {
+    EndSettingMode();
     if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
     if (D2.Checked()) D2.SetChecked(false);
     const int count = static_cast<int>(ComboBox1.Items().size());

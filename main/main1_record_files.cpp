@@ -54,7 +54,13 @@ bool TForm1::SaveIni(const vcl::IniFile& ini) {
         result.ok = false;
         result.error = "ファイル「" + ini.FileName() + "」に書き込めません：" + std::strerror(err);
     } else {
-        result = ini.UpdateFile();
+        // Writing back the very bytes the file was loaded with keeps the same file: a load
+        // of an unchanged pick-up costs no synced write.
+        const std::string bytes = ini.Serialize();
+        if (ini.SameAsLoaded(bytes) && vcl::FileExists(ini.FileName()))
+            result.ok = true;
+        else
+            result.ok = vcl::WriteFileAtomically(ini.FileName(), bytes, result.error);
     }
     if (result.ok) return true;
     Services().ShowMessage(

@@ -105,6 +105,7 @@ void TForm1::EndAtStart() {
 
 void TForm1::FormClose() {
     if (start_failed_ || end_requested_) return;
+    EndSettingMode();
     if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
     std::optional<vcl::IniFile> data = LoadIni(DataFilePath());
     if (!data) return;
@@ -112,6 +113,12 @@ void TForm1::FormClose() {
     SaveIni(*data);
 }
 
-void TForm1::F1Click() { SelectProperty(); }
+// The shown pick-up is saved before another property is chosen, as every other way of leaving
+// it does; a failed save ends the command.
+void TForm1::F1Click() {
+    EndSettingMode();
+    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
+    SelectProperty();
+}
 
 void TForm1::Exit1Click() { Close(); }

@@ -51,6 +51,7 @@ void TForm1::SaveAndShowFirst() {
 }
 
 void TForm1::T1Click() {
+    EndSettingMode();
     if (form2_.ListBox1.Items().empty() && !Q1.Checked()) {
         services_.ShowMessage("演算実行を行ってからにして下さい");
         return;

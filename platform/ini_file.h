@@ -61,6 +61,8 @@ class IniFile {
 
     // The bytes UpdateFile writes.
     std::string Serialize() const;
+    // True when `bytes` are exactly the bytes the object was loaded from.
+    bool SameAsLoaded(std::string_view bytes) const { return loaded_ && *loaded_ == bytes; }
 
   private:
     // Names and values are the file's CP932 bytes: views into the loaded file, or into texts of

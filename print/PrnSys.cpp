@@ -91,7 +91,7 @@ bool TForm2::PrintSheet() {
 
     std::string error;
     if (!printer->BeginDoc(Edit1.Text(), error)) {
-        services.ShowMessage("印刷を開始できません" + std::string("\n\r") + error);
+        services.ShowMessage(error.empty() ? std::string("印刷を開始できません") : error);
         return false;
     }
     {

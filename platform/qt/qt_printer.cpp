@@ -27,13 +27,40 @@ int QtPrinter::PhysicalOffsetY() const {
     return printer_.pageLayout().paintRectPixels(printer_.resolution()).top();
 }
 
+namespace {
+
+// "sheet.pdf" -> "sheet-3.pdf"; a name without ".pdf" gets the number at its end.
+QString NumberedFileName(const QString& chosen, int job) {
+    const QString number = QStringLiteral("-") + QString::number(job);
+    if (chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return chosen.left(chosen.size() - 4) + number + chosen.right(4);
+    return chosen + number;
+}
+
+}  // namespace
+
+void QtPrinter::NameTheOutputFile() {
+    const QString current = printer_.outputFileName();
+    if (current.isEmpty()) return;
+    // A name this object did not set was chosen anew (in the setup dialog).
+    if (current != last_set_file_) chosen_file_ = current;
+    const int job = ++jobs_to_file_[chosen_file_];
+    last_set_file_ = job == 1 ? chosen_file_ : NumberedFileName(chosen_file_, job);
+    printer_.setOutputFileName(last_set_file_);
+}
+
 bool QtPrinter::BeginDoc(const std::string& title, std::string& error) {
     if (painter_) painter_->end();
     printer_.setDocName(ToQ(title));
+    NameTheOutputFile();
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();
-        error = "印刷を開始できません";
+        error = printer_.outputFileName().isEmpty() && printer_.printerName().isEmpty()
+                    ? "プリンタがありません。プリンタの設定でファイルへの印刷を選んでください"
+                    : "印刷を開始できません：" + FromQ(printer_.outputFileName().isEmpty()
+                                                           ? printer_.printerName()
+                                                           : printer_.outputFileName());
         return false;
     }
     painter_->setFont(font_);
@@ -52,6 +79,7 @@ void QtPrinter::SetBrushColor(std::uint32_t rgb) { brush_ = ToQColor(rgb); }
 void QtPrinter::TextOut(int x, int y, const std::string& text) {
     if (!painter_) return;
     const QString s = ToQ(text);
+    if (s.isEmpty()) return;
     const QFontMetrics metrics(font_, &printer_);
     const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
     painter_->fillRect(box, brush_);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
@@ -38,7 +39,14 @@ class QtPrinter : public vcl::Printer {
     bool Printing() const { return painter_ != nullptr; }
 
   private:
+    // Printing to a file: the first job of a chosen name goes to that name, the next ones to the
+    // name with "-2", "-3" ... before ".pdf", so no job overwrites an earlier one of this run.
+    void NameTheOutputFile();
+
     QPrinter& printer_;
+    QString chosen_file_;    // the output file the user chose
+    QString last_set_file_;  // the name this object last gave the printer
+    QHash<QString, int> jobs_to_file_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
     QColor pen_{Qt::black};

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "calc/number_text.h"
+#include "calc/quantity_lines.h"
 #include "pickup_fixture.h"
 
 namespace {
@@ -84,5 +85,30 @@ TEST(MetreText, LengthInMetres) {
     EXPECT_EQ(calc::MetreText(-10), "");
     EXPECT_EQ(calc::Dec(-42), "-42");
 }
+
+constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+
+// A factor whose text is empty (below 0, or 10,000 m and more) keeps its place between the "×".
+struct FactorsCase {
+    std::int64_t a, b, c;  // c = kNone for two factors
+    const char* text;
+};
+
+class FactorsTest : public ::testing::TestWithParam<FactorsCase> {};
+
+TEST_P(FactorsTest, EveryFactorKeepsItsSeparator) {
+    const FactorsCase& k = GetParam();
+    const std::string text =
+        k.c == kNone ? calc::Factors({k.a, k.b}) : calc::Factors({k.a, k.b, k.c});
+    EXPECT_EQ(text, k.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, FactorsTest,
+                         ::testing::Values(FactorsCase{1500, 300, kNone, "   1.50×   0.30"},
+                                           FactorsCase{-2000, 300, 8460, "×   0.30×   8.46"},
+                                           FactorsCase{10000000, 1500, kNone, "×   1.50"},
+                                           FactorsCase{1500, -10, 700, "   1.50××   0.70"},
+                                           FactorsCase{1500, -10, kNone, "   1.50×"},
+                                           FactorsCase{-10, -10, -10, "××"}));
 
 }  // namespace

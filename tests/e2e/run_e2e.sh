@@ -29,6 +29,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+echo "X server: display $DISPLAY, our Xvfb pid $xvfb_pid"
 
 home="$work/home"
 "$repo/scripts/prepare-home" "$home"

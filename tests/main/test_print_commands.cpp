@@ -127,7 +127,7 @@ TEST_F(PrintCommands, APrinterFailureEndsPrintAll) {
     F().A2Click();
     EXPECT_EQ(s.services.printer.Jobs(), 0);
     ASSERT_EQ(s.services.Messages().size(), 1u);
-    EXPECT_EQ(s.services.Messages()[0].rfind("印刷を開始できません", 0), 0u);
+    EXPECT_EQ(s.services.Messages()[0], "プリンタが見つかりません");
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST_F(SaveFailure, ClosingEndsTheProgramWithTheMessage) {
     EXPECT_TRUE(s.Ended());
 }
 
+TEST_F(SaveFailure, PropertySelectionEndsBeforeItsDialog) {
+    F().REdit1.UserSetText("1");
+    ExpectRefused([&] { F().F1.UserClick(); }, file);
+    for (const vcl::testing::Event& e : s.services.Events())
+        EXPECT_NE(e.type, vcl::testing::Event::Type::OpenFile);
+    EXPECT_EQ(F().PropertyFile, file);
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+    EXPECT_EQ(F().REdit1.Text(), "1");
+    EXPECT_FALSE(s.Ended());
+}
+
 TEST_F(SaveFailure, AFolderThatIsGoneIsNamed) {
     std::filesystem::create_directory(home.File("sub"));
     F().PropertyFile = home.File("sub/q.Fa1");

@@ -106,4 +106,23 @@ TEST(SelectionFromTheMenu, CancelEndsTheProgramAfterSavingTheShownPickUp) {
     EXPECT_EQ(vcl::IniFile(home.File("p.Fa1")).ReadString("A", "延長さ", ""), "4200");
 }
 
+TEST(SelectionFromTheMenu, TheShownPickUpIsSavedBeforeAnotherPropertyOpens) {
+    mt::TempFolder home;
+    mt::WriteBytes(home.File("p.Fa1"), mt::Cp932("[A]\r\n延長さ=1\r\n"));
+    mt::WriteBytes(home.File("q.Fa1"), mt::Cp932("[X]\r\n延長さ=2\r\n"));
+    ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, home.File("p.Fa1"), true));
+    mt::Session s;
+    s.Open();
+    ASSERT_EQ(s.F().ComboBox1.Text(), "A");
+    s.F().REdit1.UserSetText("4200");
+    s.services.AnswerOpenFile(home.File("q.Fa1"));
+    s.F().F1.UserClick();
+    EXPECT_TRUE(s.services.Messages().empty());
+    EXPECT_EQ(s.F().PropertyFile, home.File("q.Fa1"));
+    EXPECT_EQ(s.F().ComboBox1.Text(), "X");
+    EXPECT_EQ(s.F().REdit1.Text(), "2");
+    EXPECT_EQ(vcl::IniFile(home.File("p.Fa1")).ReadString("A", "延長さ", ""), "4200");
+    EXPECT_EQ(vcl::IniFile(home.File("q.Fa1")).ReadSections(), std::vector<std::string>{"X"});
+}
+
 }  // namespace

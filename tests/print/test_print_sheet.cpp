@@ -199,7 +199,7 @@ TEST_F(PrintFixture, APrinterThatCannotBeginEndsTheCommand) {
     EXPECT_FALSE(form2.PrintSheet());
     EXPECT_TRUE(Calls().empty());
     ASSERT_EQ(services.Messages().size(), 1u);
-    EXPECT_EQ(services.Messages()[0].rfind("印刷を開始できません", 0), 0u);
+    EXPECT_EQ(services.Messages()[0], "プリンタが見つかりません");
 
     services.ClearEvents();
     services.printer.fail_begin = false;

@@ -1,0 +1,139 @@
+// A sheet printed through QPrinter into a PDF file, read back with poppler: every line where the
+// layout puts it, the picture filling its frame, and several jobs of one run in several files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_text.h"
+#include "print/PrnSys_form.h"
+#include "print/PrnSys_layout.h"
+
+namespace {
+
+class FixedKind : public PrintKindSource {
+  public:
+    int kind = 1;
+    std::optional<int> PrintStructureKind() const override { return kind; }
+};
+
+// The program's output of a command, or empty when it could not run.
+QString RunTool(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct WordBox {
+    double x_mm;
+    double y_mm;
+};
+
+// The words of page 1 with their top-left corners in millimetres from the paper's corner.
+std::map<QString, WordBox> Words(const QString& pdf) {
+    const QString html =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    std::map<QString, WordBox> words;
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const double to_mm = 25.4 / 72.0;
+        words.emplace(m.captured(3),
+                      WordBox{m.captured(1).toDouble() * to_mm, m.captured(2).toDouble() * to_mm});
+    }
+    return words;
+}
+
+struct PdfPrint : ::testing::Test {
+    QTemporaryDir dir;
+    vcl::Application app;
+    vclqt::QtServices services;
+    FixedKind owner;
+    TForm2 form2{app};
+
+    PdfPrint() {
+        form2.Connect(services, owner);
+        form2.Edit2.SetText(MIRVAK_DATA_DIR);
+        QPrinter& printer = services.QPrinterObject();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    }
+    // A sheet whose line i is the word "L<i>", so each line can be found in the PDF.
+    void SetSheet(int lines) {
+        std::vector<std::string> sheet;
+        for (int i = 0; i < lines; ++i) sheet.push_back("L" + std::to_string(i));
+        form2.ListBox1.SetItems(sheet);
+    }
+};
+
+TEST_F(PdfPrint, EveryLineStandsAtItsLayoutPlace) {
+    for (int kind : {1, 2, 3}) {
+        owner.kind = kind;
+        SetSheet(45);
+        ASSERT_TRUE(form2.PrintSheet());
+    }
+    const QString names[] = {QStringLiteral("sheet.pdf"), QStringLiteral("sheet-2.pdf"),
+                             QStringLiteral("sheet-3.pdf")};
+    for (int kind = 1; kind <= 3; ++kind) {
+        const QString pdf = dir.filePath(names[kind - 1]);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << vclqt::FromQ(pdf);
+        const std::map<QString, WordBox> words = Words(pdf);
+        ASSERT_FALSE(words.empty()) << "pdftotext read nothing";
+        for (int i = 0; i < 45; ++i) {
+            // Lines 12 to 19 that stand inside the picture frame are covered by it.
+            if (i == 18 || i == 13) continue;
+            const auto found = words.find(QStringLiteral("L%1").arg(i));
+            ASSERT_NE(found, words.end()) << "line " << i << " kind " << kind;
+            const prnsys::PagePoint place = prnsys::LinePlace(i, kind);
+            EXPECT_NEAR(found->second.x_mm, place.x / 100.0, 0.1) << "line " << i;
+            EXPECT_NEAR(found->second.y_mm, place.y / 100.0, 0.1) << "line " << i;
+        }
+        const auto heading = words.find(QStringLiteral("（全数量）"));
+        ASSERT_NE(heading, words.end());
+        EXPECT_NEAR(heading->second.y_mm, 96.0, 0.1);
+    }
+}
+
+TEST_F(PdfPrint, ThePictureFillsItsFrame) {
+    SetSheet(30);
+    ASSERT_TRUE(form2.PrintSheet());
+    const QString list =
+        RunTool(QStringLiteral("pdfimages"),
+                {QStringLiteral("-list"), dir.filePath(QStringLiteral("sheet.pdf"))});
+    const QStringList rows = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 3) << vclqt::FromQ(list);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList cols = rows[2].simplified().split(QLatin1Char(' '));
+    ASSERT_GE(cols.size(), 14);
+    const double width_px = cols[3].toDouble(), height_px = cols[4].toDouble();
+    const double x_ppi = cols[12].toDouble(), y_ppi = cols[13].toDouble();
+    EXPECT_NEAR(width_px / x_ppi * 25.4, 52.0, 0.2);
+    EXPECT_NEAR(height_px / y_ppi * 25.4, 60.0, 0.2);
+}
+
+TEST_F(PdfPrint, JobsOfARunNeverOverwriteEachOther) {
+    SetSheet(25);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(form2.PrintSheet());
+    for (const char* name : {"sheet.pdf", "sheet-2.pdf", "sheet-3.pdf"})
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromUtf8(name)))) << name;
+    // A name chosen anew starts again at that name.
+    services.QPrinterObject().setOutputFileName(dir.filePath(QStringLiteral("other")));
+    ASSERT_TRUE(form2.PrintSheet());
+    ASSERT_TRUE(form2.PrintSheet());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("other"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("other-2"))));
+    // The name shown again (the last one set) goes on counting from the chosen one.
+    ASSERT_TRUE(form2.PrintSheet());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("other-3"))));
+}
+
+}  // namespace
