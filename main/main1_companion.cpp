@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "main/UT_CLDir.h"
 #include "main/main1.h"
 #include "platform/filesys.h"
 
@@ -12,12 +13,6 @@ constexpr const char* kCompanionProgram = "tovelbra";
 // How long one wait for messages may block while the companion runs.
 constexpr int kCompanionPollMs = 100;
 
-std::string FolderOf(const std::string& path) {
-    const auto cut = path.rfind(vcl::kPathSeparator);
-    if (cut == std::string::npos) return {};
-    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
-}
-
 }  // namespace
 
 // The companion is looked up beside this program's own file, then in the current folder, then
@@ -26,7 +21,7 @@ std::string FolderOf(const std::string& path) {
 void TForm1::FileE1Click() {
     const std::string current = vcl::GetCurrentDir();
     const std::string program =
-        vcl::FindProgram(kCompanionProgram, FolderOf(vcl::ExecutablePath()), current);
+        vcl::FindProgram(kCompanionProgram, FileDir(vcl::ExecutablePath()), current);
     std::unique_ptr<vcl::Process> companion;
     if (!program.empty()) companion = services_.StartProcess(program, current);
     Hide();

@@ -36,6 +36,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [[ -f "$work/tovelbra.log" ]] && cat "$work/tovelbra.log" >&2
+    [[ -n "${DISPLAY:-}" ]] && import -window root "$out/tovelbra_failure.png" 2>/dev/null &&
+        echo "the screen: $out/tovelbra_failure.png" >&2
     exit 1
 }
 
@@ -120,10 +122,20 @@ gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 # TextFile読込: the open dialog; its name field takes the typed name.
 click_for_dialog 60 20 "open dialog"
 shoot tovelbra_open_dialog "$dialog"
-xdotool type --delay 50 "output.txt"
-xdotool key Return
-
-wait_for size_is 321x209 || fail "the window is $(window_size) after reading, not 321x209"
+# A busy machine may drop keys the dialog was not ready for: the name is typed again then.
+read_file=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 50 "output.txt"
+    xdotool key Return
+    for _ in $(seq 50); do
+        size_is 321x209 && { read_file=yes; break; }
+        sleep 0.2
+    done
+    [[ -n "$read_file" ]] && break
+done
+[[ -n "$read_file" ]] || fail "the window is $(window_size) after reading, not 321x209"
 sleep 0.5
 shoot tovelbra_lines "$window"
 
@@ -135,17 +147,18 @@ dialog=""
 wait_for other_window_shown || fail "no final message"
 sleep 0.5
 shoot tovelbra_finished "$dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key Return
-
 status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=""
-        break
-    fi
-    sleep 0.1
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 50); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" && status=0 || status=$?
+            app_pid=""
+            break 2
+        fi
+        sleep 0.1
+    done
 done
 [[ -n "$status" ]] || fail "tovelbra did not end after its final message"
 [[ "$status" == 0 ]] || fail "tovelbra ended with status $status"

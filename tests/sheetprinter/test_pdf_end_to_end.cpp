@@ -3,7 +3,6 @@
 // page per pick-up, the picture of each page's kind, line 0 without its digit.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
@@ -14,7 +13,6 @@
 #include <memory>
 
 #include "main_test_support.h"
-#include "platform/qt/application_runner.h"
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text.h"
@@ -167,11 +165,3 @@ TEST_F(PdfEndToEnd, ContinuousOutputOfThreePickUpsPrintsThreePagesWithTheirPictu
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vclqt::InitQtPlatform(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
