@@ -9,7 +9,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$repo/build}" && pwd)"
 runs="${2:-7}"
-mirvak="$build/apps/mirvak/mirvak"
+mirvak="$build/bin/mirvak"
 bare="$build/bench/bare_window"
 pickups=500
 for f in "$mirvak" "$bare"; do

@@ -269,6 +269,18 @@ void ListBox::SetItemIndex(int index) {
     Changed();
 }
 
+int ListBox::ClientWidth() const {
+    const int w = Bounds().width - 2 * kFrameWidth;
+    return w > 0 ? w : 0;
+}
+
+void ListBox::SetHorizontalExtent(int px) {
+    const int extent = px > 0 ? px : 0;
+    if (extent == horizontal_extent_) return;
+    horizontal_extent_ = extent;
+    Changed();
+}
+
 void ListBox::SetBackColor(std::uint32_t c) {
     if (back_color_ == c) return;
     back_color_ = c;

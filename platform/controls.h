@@ -267,6 +267,12 @@ class ListBox : public Control {
     void SetItems(std::vector<std::string> items);
     int ItemIndex() const { return item_index_; }
     void SetItemIndex(int index);
+    // The width inside the list's 2-pixel frame.
+    int ClientWidth() const;
+    // The width in pixels over which the lines scroll sideways; 0 (the default): no sideways
+    // scrolling, long lines are cut at the list's edge.
+    int HorizontalExtent() const { return horizontal_extent_; }
+    void SetHorizontalExtent(int px);
     // The background colour (0xRRGGBB).
     std::uint32_t BackColor() const { return back_color_; }
     void SetBackColor(std::uint32_t c);
@@ -274,9 +280,12 @@ class ListBox : public Control {
     // The user clicked a line (also the line already selected): it is selected and OnClick runs.
     void UserSelect(int index);
 
+    static constexpr int kFrameWidth = 2;
+
   private:
     std::vector<std::string> items_;
     int item_index_ = -1;
+    int horizontal_extent_ = 0;
     std::uint32_t back_color_ = 0xFFFFFF;
 };
 

@@ -10,6 +10,8 @@ std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& dir);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// The user's home folder ($HOME, else the account's), or empty when unknown.
+std::string UserHomeDir();
 // The path of the running executable, or empty when unknown.
 std::string ExecutablePath();
 // Finds a file in `dir` by name, whatever the letter case of the name on disk; returns the path

@@ -32,7 +32,8 @@ struct InputBoxRequest {
     std::string default_text;
 };
 
-// A started process, polled by the caller.
+// A started process, polled by the caller. Ending the object after the process has ended reaps
+// it.
 class Process {
   public:
     virtual ~Process() = default;
@@ -59,6 +60,13 @@ class Services {
     virtual Printer* PrinterDevice() = 0;
     // Handles the pending window messages once and returns.
     virtual void ProcessMessages() = 0;
+    // Handles the pending window messages; when there are none, first waits for one, for the end
+    // of a started process or for `max_ms` milliseconds, whichever comes first. A loop that
+    // polls a process with it does not keep a processor busy.
+    virtual void WaitForMessages(int max_ms) {
+        (void)max_ms;
+        ProcessMessages();
+    }
     // Starts `program` with no arguments in `working_dir`, no shell; null when it cannot start.
     virtual std::unique_ptr<Process> StartProcess(const std::string& program,
                                                   const std::string& working_dir) = 0;

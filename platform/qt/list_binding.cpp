@@ -3,6 +3,8 @@
 // nothing.
 #include <QEvent>
 #include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,10 +17,35 @@ namespace vclqt {
 
 namespace {
 
+class ExtentList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+    void SetExtent(int px) {
+        extent_ = px;
+        setHorizontalScrollBarPolicy(px > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        updateGeometries();
+    }
+
+  protected:
+    // The sideways range is the extent, whatever the longest line is.
+    void updateGeometries() override {
+        QListWidget::updateGeometries();
+        const int range = extent_ > 0 ? std::max(0, extent_ - viewport()->width()) : 0;
+        horizontalScrollBar()->setRange(0, range);
+        horizontalScrollBar()->setPageStep(viewport()->width());
+    }
+
+  private:
+    int extent_ = 0;
+};
+
 class ListBinding : public ControlBinding {
   public:
     ListBinding(vcl::ListBox& list, QWidget* parent)
-        : ControlBinding(list), list_(list), widget_(new QListWidget(parent)) {
+        : ControlBinding(list), list_(list), widget_(new ExtentList(parent)) {
+        widget_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        widget_->SetExtent(0);
         widget_->setFocusPolicy(list.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         QObject::connect(widget_, &QListWidget::currentRowChanged, Context(), [this](int row) {
@@ -51,6 +78,10 @@ class ListBinding : public ControlBinding {
             shown_items_ = items;
         }
         if (widget_->currentRow() != list_.ItemIndex()) widget_->setCurrentRow(list_.ItemIndex());
+        if (list_.HorizontalExtent() != extent_) {
+            extent_ = list_.HorizontalExtent();
+            widget_->SetExtent(extent_);
+        }
         if (list_.ItemIndex() < 0) widget_->clearSelection();
         const QColor back = ToQColor(list_.BackColor());
         if (widget_->palette().color(QPalette::Base) != back) {
@@ -74,8 +105,9 @@ class ListBinding : public ControlBinding {
     };
 
     vcl::ListBox& list_;
-    QListWidget* widget_;
+    ExtentList* widget_;
     std::vector<std::string> shown_items_;
+    int extent_ = 0;
     PressWatch press_watch_;
     bool row_changed_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QTimer>
 
 #include "platform/qt/dialog_text.h"
 #include "platform/qt/qt_picture.h"
@@ -109,6 +110,15 @@ bool QtServices::PrinterSetup() {
 }
 
 void QtServices::ProcessMessages() { QCoreApplication::processEvents(); }
+
+// The end of a started process wakes the event loop (QProcess watches it), and so does the guard
+// timer.
+void QtServices::WaitForMessages(int max_ms) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(max_ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 std::unique_ptr<vcl::Process> QtServices::StartProcess(const std::string& program,
                                                        const std::string& working_dir) {

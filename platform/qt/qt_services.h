@@ -31,6 +31,7 @@ class QtServices : public vcl::Services {
     bool PrinterSetup() override;
     vcl::Printer* PrinterDevice() override { return &Printer(); }
     void ProcessMessages() override;
+    void WaitForMessages(int max_ms) override;
     std::unique_ptr<vcl::Process> StartProcess(const std::string& program,
                                                const std::string& working_dir) override;
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override;

@@ -76,6 +76,11 @@ bool ScriptedServices::PrinterSetup() {
 
 void ScriptedServices::ProcessMessages() { ++pump_calls_; }
 
+void ScriptedServices::WaitForMessages(int) {
+    ++wait_calls_;
+    if (on_wait) on_wait();
+}
+
 std::unique_ptr<Process> ScriptedServices::StartProcess(const std::string& program,
                                                         const std::string& working_dir) {
     events_.push_back(MakeEvent(Event::Type::StartProcess, program));

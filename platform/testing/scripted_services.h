@@ -39,6 +39,8 @@ class ScriptedServices : public Services {
     void AnswerPrinterSetup(bool ok) { printer_setups_.push_back(ok); }
     // Called while a plain message is shown (a test can act as the user would meanwhile).
     std::function<void(const std::string&)> on_message;
+    // Called at every WaitForMessages (a test can look at the program while it waits).
+    std::function<void()> on_wait;
     // StartProcess: the fake process runs for this many polls; -1: the start fails.
     int process_polls = 0;
     // LoadPicture gives a picture of this size for any path in `pictures_present` (by exact path),
@@ -58,6 +60,7 @@ class ScriptedServices : public Services {
     // True when every queued answer was used.
     bool AllAnswersUsed() const;
     int ProcessMessagesCalls() const { return pump_calls_; }
+    int WaitForMessagesCalls() const { return wait_calls_; }
     const std::vector<std::string>& PicturesRequested() const { return pictures_requested_; }
 
     void ShowMessage(const std::string& text) override;
@@ -67,6 +70,7 @@ class ScriptedServices : public Services {
     bool PrinterSetup() override;
     Printer* PrinterDevice() override { return no_printer ? nullptr : &printer; }
     void ProcessMessages() override;
+    void WaitForMessages(int max_ms) override;
     std::unique_ptr<Process> StartProcess(const std::string& program,
                                           const std::string& working_dir) override;
     std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
@@ -78,6 +82,7 @@ class ScriptedServices : public Services {
     std::deque<std::optional<std::string>> opens_;
     std::deque<bool> printer_setups_;
     int pump_calls_ = 0;
+    int wait_calls_ = 0;
     std::vector<std::string> pictures_requested_;
 };
 

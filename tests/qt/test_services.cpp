@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -206,6 +208,36 @@ TEST_F(ServicesTest, ThePrinterSetupIsAnsweredByItsDialog) {
     EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
     EXPECT_TRUE(services.PrinterSetup());
+}
+
+// The pattern of a filter matches names without regard to letter case: "*.TXT" lists a.txt.
+TEST_F(ServicesTest, TheOpenDialogsFilterIgnoresLetterCase) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"a.txt", "b.TXT", "c.Txt", "d.csv"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        for (int i = 0; i < 100 && view->model()->rowCount(view->rootIndex()) < 3; ++i) Pump(20);
+        Pump(100);
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            listed << view->model()->index(row, 0, root).data().toString();
+        dialog->reject();
+    });
+    vcl::OpenDialogRequest request;
+    request.filter = "出力編集ファイル (*.txt)|*.TXT";
+    request.initial_dir = dir.path().toStdString();
+    EXPECT_EQ(services.OpenFile(request), std::nullopt);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.TXT"),
+                                   QStringLiteral("c.Txt")}));
 }
 
 TEST_F(ServicesTest, AStartedProcessRunsUntilItEnds) {

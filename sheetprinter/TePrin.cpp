@@ -1,0 +1,88 @@
+#include "sheetprinter/TePrin.h"
+
+#include "platform/convert.h"
+#include "platform/filesys.h"
+#include "platform/text_file.h"
+#include "sheetprinter/kind_marker.h"
+
+namespace tovelbra {
+
+TForm1::TForm1(vcl::Application& app, vcl::Services& services)
+    : TForm1Design(app), services_(services) {
+    OnActivate = [this] { FormActivate(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+std::optional<int> TForm1::PrintStructureKind() const { return vcl::StrToIntOpt(List1.Caption()); }
+
+void TForm1::FormActivate() {
+    Form2().Edit2.SetText(vcl::GetCurrentDir());
+    SetClientSize(kSmallWidth, kSmallHeight);
+}
+
+std::string TForm1::InitialFolder() {
+    const std::string home = vcl::UserHomeDir();
+    if (!home.empty()) {
+        const std::string folder = home + vcl::kPathSeparator + "仕上拾い";
+        if (vcl::DirectoryExists(folder)) return folder;
+    }
+    return vcl::GetCurrentDir();
+}
+
+void TForm1::Button1Click() {
+    vcl::OpenDialogRequest request;
+    request.initial_dir = InitialFolder();
+    request.filter = "出力編集ファイル (*.txt)|*.TXT";
+    const std::optional<std::string> path = services_.OpenFile(request);
+    if (!path) return;
+
+    LB1.Clear();
+    vcl::TextReadResult read = vcl::ReadTextLines(*path);
+    if (!read.ok) {
+        services_.ShowMessage(read.error);
+        return;
+    }
+    LB1.SetItems(std::move(read.lines));
+    SetClientSize(kLargeWidth, kLargeHeight);
+    LB1.SetHorizontalExtent(2 * LB1.ClientWidth());
+    Button1.SetVisible(false);
+    Button2.SetVisible(true);
+    LB1.SetVisible(true);
+}
+
+void TForm1::Button2Click() {
+    if (services_.PrinterSetup()) {
+        if (!PrintSheets()) return;
+        if (services_.PrinterSetup() && !Form2().PrintSheet()) return;
+    }
+    Finish();
+}
+
+// Each sheet holds its marker line without the digit and every line up to the next marker. The
+// sheet gathered so far is printed when the next marker is met, before its kind is taken.
+bool TForm1::PrintSheets() {
+    vcl::ListBox& sheet = Form2().ListBox1;
+    for (int i = 0; i < LB1.Count(); ++i) {
+        if (const std::optional<KindMarker> marker = ReadKindMarker(LB1.Item(i))) {
+            const std::optional<int> kind = vcl::StrToIntOpt(marker->last_char);
+            if (!kind) {
+                services_.ShowMessage(vcl::InvalidIntegerMessage(marker->last_char));
+                return false;
+            }
+            if (i > 0 && !Form2().PrintSheet()) return false;
+            if (*kind >= 1 && *kind <= 3) List1.SetCaption(std::to_string(*kind));
+            LB1.SetItem(i, marker->without_last);
+            sheet.Clear();
+        }
+        sheet.Add(LB1.Item(i));
+    }
+    return true;
+}
+
+void TForm1::Finish() {
+    services_.ShowMessage(kFinishedMessage);
+    Close();
+}
+
+}  // namespace tovelbra

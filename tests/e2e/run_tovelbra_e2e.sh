@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# End to end: starts the real tovelbra in a prepared home folder under its own Xvfb, as a user
+# would: the small window with TextFile読込, the file chosen through the open dialog by typing its
+# name, the list of its lines in the large window, then 印刷開始 with the printer setup dialog
+# cancelled, the final message confirmed, and the program's end. Screenshots of each step go to
+# OUTPUT_DIR.
+#
+#   run_tovelbra_e2e.sh TOVELBRA_EXECUTABLE REPOSITORY OUTPUT_DIR
+set -euo pipefail
+
+exe="${1:?usage: run_tovelbra_e2e.sh TOVELBRA_EXECUTABLE REPOSITORY OUTPUT_DIR}"
+repo="${2:?repository folder}"
+out="${3:?output folder}"
+exe="$(readlink -f "$exe")"
+repo="$(readlink -f "$repo")"
+mkdir -p "$out"
+out="$(readlink -f "$out")"
+title="Tovelbra"
+
+for tool in Xvfb xwininfo xdotool import identify; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+source "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+app_pid=""
+cleanup() {
+    local status=$?
+    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
+    stop_xvfb
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f "$work/tovelbra.log" ]] && cat "$work/tovelbra.log" >&2
+    [[ -n "${DISPLAY:-}" ]] && import -window root "$out/tovelbra_failure.png" 2>/dev/null &&
+        echo "the screen: $out/tovelbra_failure.png" >&2
+    exit 1
+}
+
+# Waits until the command succeeds (at most about 20 s).
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "tovelbra ended early"
+        sleep 0.1
+    done
+    return 1
+}
+
+window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+size_is() { [[ "$(window_size)" == "$1" ]]; }
+# A shown window of tovelbra other than its main window (there is no window manager to ask for
+# the active one).
+other_window_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        if [[ "$id" != "$window" ]] && xwininfo -id "$id" | grep -q IsViewable; then
+            dialog="$id"
+            return 0
+        fi
+    done
+    return 1
+}
+not_blank() {
+    local d k
+    d="$(identify -format '%[fx:standard_deviation]' "$1")"
+    k="$(identify -format '%k' "$1")"
+    awk -v d="$d" -v k="$k" 'BEGIN { exit !(d > 0.02 && k >= 4) }' || fail "the screenshot $1 is blank"
+}
+shoot() {  # shoot NAME WINDOW
+    import -window "$2" "$out/$1.png"
+    not_blank "$out/$1.png"
+    echo "screenshot $out/$1.png"
+}
+
+start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+# The folder tovelbra starts in holds the pictures and a continuous text output of mirvak.
+home="$work/home"
+"$repo/scripts/prepare-home" "$home"
+cp "$repo/tests/data/sheetprinter/continuous_output.txt" "$home/output.txt"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp"
+
+cd "$home"
+env -u QT_QPA_PLATFORM HOME="$work/user" XDG_RUNTIME_DIR="$work" "$exe" >"$work/tovelbra.log" 2>&1 &
+app_pid=$!
+
+# The viewable window of that title (Qt has others that are never mapped).
+find_window() {
+    local id
+    for id in $(xdotool search --name "^$title\$" 2>/dev/null); do
+        if xwininfo -id "$id" | grep -q IsViewable; then
+            window="$id"
+            return 0
+        fi
+    done
+    return 1
+}
+window=""
+dialog=""
+wait_for find_window || fail "no window \"$title\" is shown"
+wait_for size_is 128x84 || fail "the first window is $(window_size), not 128x84"
+sleep 0.5
+shoot tovelbra_start "$window"
+
+# Clicks at X Y in the main window and waits for a dialog other than $dialog; it gets the keys.
+click_for_dialog() {  # click_for_dialog X Y WHAT
+    local before="$dialog"
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    dialog=""
+    wait_for other_window_shown || fail "no $3"
+    [[ "$dialog" != "$before" ]] || fail "no $3"
+    sleep 1
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+}
+gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+
+# TextFile読込: the open dialog; its name field takes the typed name.
+click_for_dialog 60 20 "open dialog"
+shoot tovelbra_open_dialog "$dialog"
+# A busy machine may drop keys the dialog was not ready for: the name is typed again then.
+read_file=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 50 "output.txt"
+    xdotool key Return
+    for _ in $(seq 50); do
+        size_is 321x209 && { read_file=yes; break; }
+        sleep 0.2
+    done
+    [[ -n "$read_file" ]] && break
+done
+[[ -n "$read_file" ]] || fail "the window is $(window_size) after reading, not 321x209"
+sleep 0.5
+shoot tovelbra_lines "$window"
+
+# 印刷開始 with the printer setup dialog cancelled: the final message, then the end.
+click_for_dialog 260 184 "printer setup dialog"
+xdotool key Escape
+wait_for gone || fail "the printer setup dialog stayed"
+dialog=""
+wait_for other_window_shown || fail "no final message"
+sleep 0.5
+shoot tovelbra_finished "$dialog"
+status=""
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 50); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" && status=0 || status=$?
+            app_pid=""
+            break 2
+        fi
+        sleep 0.1
+    done
+done
+[[ -n "$status" ]] || fail "tovelbra did not end after its final message"
+[[ "$status" == 0 ]] || fail "tovelbra ended with status $status"
+echo "PASS: tovelbra read the file through its dialog, showed its lines and ended after printing"

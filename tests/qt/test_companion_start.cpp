@@ -1,0 +1,172 @@
+// 編集File印刷[β版] with real processes: a stand-in companion (tests/data/companion) placed beside
+// this test program, in the current folder and on PATH. The lookup order, the working folder,
+// the environment, the main window hidden while the companion runs and shown after without an
+// activation, a missing companion, and no process left behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "main/main1.h"
+#include "platform/filesys.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Qt services, counting the waits of the companion loop.
+class CountingServices : public vclqt::QtServices {
+  public:
+    void WaitForMessages(int max_ms) override {
+        ++waits;
+        QtServices::WaitForMessages(max_ms);
+    }
+    int waits = 0;
+};
+
+std::map<std::string, std::string> ReadLog(const fs::path& log) {
+    std::map<std::string, std::string> values;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos) values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+// The children of this process that have ended but were not reaped.
+int Zombies() {
+    int count = 0;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream stat(e.path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text)) continue;
+        const auto close = text.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(text.substr(close + 2));
+        char state = 0;
+        int ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == ::getpid() && state == 'Z') ++count;
+    }
+    return count;
+}
+
+class CompanionStartTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("mirvak-companion-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "work");
+        fs::create_directories(root / "path");
+        old_dir = fs::current_path();
+        fs::current_path(root / "work");
+        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", ((root / "path").string() + ":" + old_path).c_str(), 1);
+        ::setenv("COMPANION_LOG", (root / "log").c_str(), 1);
+        ::setenv("COMPANION_RELEASE", (root / "release").c_str(), 1);
+        ::setenv("COMPANION_MARK", "mirvak の環境", 1);
+        beside = fs::path(vcl::ExecutablePath()).parent_path() / "tovelbra";
+
+        f.OnActivate = [this] { ++activations; };
+        f.Show();
+        activations = 0;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    void TearDown() override {
+        fs::remove(beside);
+        fs::current_path(old_dir);
+        ::setenv("PATH", old_path.c_str(), 1);
+        fs::remove_all(root);
+    }
+
+    static void Place(const fs::path& to) {
+        fs::copy_file(MIRVAK_TEST_DATA_DIR "/companion/tovelbra", to,
+                      fs::copy_options::overwrite_existing);
+        fs::permissions(to, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+
+    // Runs FileE1Click; while the companion runs, looks at the window once it has started and
+    // then lets it end.
+    void Run() {
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (seen_running || !fs::exists(root / "log")) return;
+            seen_running = true;
+            hidden_while_running = !f.Visible() && !view.isVisible();
+            std::ofstream(root / "release") << "";
+        });
+        watch.start();
+        f.FileE1Click();
+    }
+
+    fs::path root, old_dir, beside;
+    std::string old_path;
+    vcl::Application app;
+    CountingServices services;
+    TForm2 form2{app};
+    TForm1 f{app, form2, services, MainSettings{}};
+    vclqt::FormView view{f};
+    int activations = 0;
+    bool seen_running = false;
+    bool hidden_while_running = false;
+};
+
+TEST_F(CompanionStartTest, TheCompanionBesideTheProgramRunsInTheCurrentFolder) {
+    Place(beside);
+    Place(root / "work" / "tovelbra");
+    Place(root / "path" / "tovelbra");
+    Run();
+
+    const auto log = ReadLog(root / "log");
+    EXPECT_EQ(log.at("program"), beside.string());
+    EXPECT_EQ(log.at("args"), "0");
+    EXPECT_EQ(log.at("dir"), (root / "work").string());
+    EXPECT_EQ(log.at("mark"), "mirvak の環境");
+    EXPECT_TRUE(seen_running);
+    EXPECT_TRUE(hidden_while_running);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(Zombies(), 0);
+    // The loop waited for messages instead of spinning (a busy loop polls many thousand times).
+    EXPECT_GT(services.waits, 0) << services.waits;
+    EXPECT_LT(services.waits, 500);
+}
+
+TEST_F(CompanionStartTest, ThenTheCurrentFolderThenThePath) {
+    Place(root / "work" / "tovelbra");
+    Place(root / "path" / "tovelbra");
+    Run();
+    EXPECT_EQ(ReadLog(root / "log").at("program"), (root / "work" / "tovelbra").string());
+
+    fs::remove(root / "log");
+    fs::remove(root / "release");
+    fs::remove(root / "work" / "tovelbra");
+    seen_running = false;
+    Run();
+    EXPECT_EQ(ReadLog(root / "log").at("program"), (root / "path" / "tovelbra").string());
+    EXPECT_EQ(ReadLog(root / "log").at("dir"), (root / "work").string());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(Zombies(), 0);
+}
+
+TEST_F(CompanionStartTest, AMissingCompanionGivesTheWindowBackAtOnce) {
+    Run();
+    EXPECT_FALSE(seen_running);
+    EXPECT_EQ(services.waits, 0);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(activations, 0);
+}
+
+}  // namespace

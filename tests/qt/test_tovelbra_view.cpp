@@ -1,0 +1,47 @@
+// tovelbra's main window on the Qt view: the two window sizes and the list's sideways scrolling
+// over twice its width.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/qt/form_view.h"
+#include "platform/testing/scripted_services.h"
+#include "sheetprinter/tovelbra_program.h"
+#include "test_support.h"
+
+namespace qttest {
+namespace {
+
+TEST(TovelbraView, TheListScrollsSidewaysOverTwiceItsWidth) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "mirvak-tovelbra-view.txt";
+    std::ofstream(file) << std::string(400, 'x') << "\r\nshort\r\n";
+    vcl::testing::ScriptedServices services;
+    TovelbraProgram program(services);
+    program.Start();
+    vclqt::FormView view(program.Form1());
+    program.ShowMainForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.ClientArea()->size(), QSize(128, 84));
+    auto* list = qobject_cast<QListWidget*>(view.WidgetOf("LB1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+
+    services.AnswerOpenFile(file.string());
+    program.Form1().Button1Click();
+    Pump(50);
+    EXPECT_EQ(view.ClientArea()->size(), QSize(321, 209));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 2);
+    QScrollBar* bar = list->horizontalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum() + list->viewport()->width(), program.Form1().LB1.HorizontalExtent());
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace qttest
