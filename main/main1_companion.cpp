@@ -19,6 +19,7 @@ constexpr int kCompanionPollMs = 100;
 // along PATH, and started there without a shell, without arguments, in the current folder (its
 // picture folder). A companion that is missing or cannot start gives no process to wait for.
 void TForm1::FileE1Click() {
+    EndSettingMode();
     const std::string current = vcl::GetCurrentDir();
     const std::string program =
         vcl::FindProgram(kCompanionProgram, FileDir(vcl::ExecutablePath()), current);

@@ -178,9 +178,9 @@ TEST_F(ModeGuard, EndingNoModeChangesNothing) {
 
 namespace {
 
-// Text output, print-all and the editor inside the CB mode: the file keeps the block finishes.
+// Text output, print-all, the editor and the companion start inside the CB mode: the file keeps the block finishes.
 TEST_F(ModeGuard, CommandsOverThePickUpsLeaveTheBlockModeFirst) {
-    for (int command = 0; command < 3; ++command) {
+    for (int command = 0; command < 4; ++command) {
         s = mt::Session{};
         ASSERT_NO_FATAL_FAILURE(Open(false));
         TForm1& f = s.F();
@@ -193,9 +193,12 @@ TEST_F(ModeGuard, CommandsOverThePickUpsLeaveTheBlockModeFirst) {
         } else if (command == 1) {
             s.services.AnswerPrinterSetup(false);
             f.A2.UserClick();
-        } else {
+        } else if (command == 2) {
             f.E1.UserClick();
             s.program->LI_Menu().Q1Click();
+        } else {
+            s.services.process_polls = -1;  // the companion cannot start
+            f.FileE1Click();
         }
         ExpectNoMode();
         EXPECT_EQ(f.ComboBox2.Text(), "壁表面") << command;
