@@ -12,23 +12,9 @@ out="${3:?output folder}"
 title="Mirvak：サンプル物件"
 window_timeout=30
 
-for tool in Xvfb xwininfo xdotool import identify; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
+source "$(dirname "$(readlink -f "$0")")/e2e_common.sh"
 
-work="$(mktemp -d)"
-source "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
-app_pid=""
-cleanup() {
-    local status=$?
-    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-    stop_xvfb
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+e2e_start_xvfb
 echo "X server: display $DISPLAY, our Xvfb pid $xvfb_pid"
 
 home="$work/home"

@@ -17,21 +17,7 @@ mkdir -p "$out"
 out="$(readlink -f "$out")"
 title="Tovelbra"
 
-for tool in Xvfb xwininfo xdotool import identify; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-source "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
-app_pid=""
-cleanup() {
-    local status=$?
-    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-    stop_xvfb
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
+source "$(dirname "$(readlink -f "$0")")/e2e_common.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -77,7 +63,7 @@ shoot() {  # shoot NAME WINDOW
     echo "screenshot $out/$1.png"
 }
 
-start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+e2e_start_xvfb
 
 # The folder tovelbra starts in holds the pictures and a continuous text output of mirvak.
 home="$work/home"
