@@ -70,7 +70,7 @@ struct PdfPrint : ::testing::Test {
     // A sheet whose line i is the word "L<i>", so each line can be found in the PDF.
     void SetSheet(int lines) {
         std::vector<std::string> sheet;
-        for (int i = 0; i < lines; ++i) sheet.push_back("L" + std::to_string(i));
+        for (int i = 0; i < lines; ++i) sheet.push_back(std::string("L").append(std::to_string(i)));
         form2.ListBox1.SetItems(sheet);
     }
 };
