@@ -12,6 +12,7 @@
 #include "main/main1.h"
 #include "platform/codec.h"
 #include "platform/testing/scripted_services.h"
+#include "tests/support/open_property.h"
 
 namespace {
 
@@ -63,16 +64,7 @@ struct Window {
     TForm2 form2{app};
     TForm1 f{app, form2, services, MainSettings{}};
 
-    explicit Window(const Home& home) {
-        f.FormCreate();
-        f.HomeDir = home.dir;
-        f.ActList();
-        f.PropertyFile = home.property;
-        f.SetCaption("Mirvak：bench");
-        f.ComboBox1.SetItems(home.names);
-        f.ComboBox1.SetItemIndex(0);
-        f.ListInput(home.names[0], home.property);
-    }
+    explicit Window(const Home& home) { OpenPropertyDirectly(f, home.dir, home.property); }
 };
 
 void BM_PlainLoads(benchmark::State& state) {

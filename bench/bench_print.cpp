@@ -19,6 +19,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text.h"
 #include "print/PrnSys_layout.h"
+#include "tests/support/open_property.h"
 
 namespace {
 
@@ -52,14 +53,7 @@ struct Window {
     TForm1 f{app, form2, services, MainSettings{}};
 
     Window(const Home& home, const std::string& property, const std::string& pdf) {
-        f.FormCreate();
-        f.HomeDir = home.Path();
-        f.ActList();
-        f.PropertyFile = property;
-        f.SetCaption("Mirvak：bench");
-        f.ComboBox1.SetItems(vcl::IniFile(property).ReadSections());
-        f.ComboBox1.SetItemIndex(0);
-        f.ListInput(f.ComboBox1.Text(), property);
+        OpenPropertyDirectly(f, home.Path(), property);
         QPrinter& printer = services.QPrinterObject();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(vclqt::ToQ(pdf));

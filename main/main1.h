@@ -185,7 +185,7 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Ends the program during the first activation without the saves of the close.
     void EndAtStart();
 
-    // --- Commands over every pick-up (main1_text_output.cpp, main1_print.cpp)
+    // --- The pick-up list walked by the text output and print-all (main1_start_picklist.cpp)
     // Selects entry `index` of the pick-up box and loads its pick-up; false when the property
     // file could not be read (the user has been told).
     bool LoadEntry(int index);

@@ -1,12 +1,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "main/main1.h"
 #include "platform/filesys.h"
+#include "platform/posix_io.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool TForm1::SaveIni(const vcl::IniFile& ini) {
     if (vcl::FileExists(ini.FileName()) && ::access(ini.FileName().c_str(), W_OK) != 0) {
         const int err = errno;
         result.ok = false;
-        result.error = "ファイル「" + ini.FileName() + "」に書き込めません：" + std::strerror(err);
+        result.error = vcl::posix::WriteError(ini.FileName(), err);
     } else {
         // Writing back the very bytes the file was loaded with keeps the same file: a load
         // of an unchanged pick-up costs no synced write.

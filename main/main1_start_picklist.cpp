@@ -97,3 +97,17 @@ void TForm1::Button3Click() {
     ListInput(ComboBox1.Text(), PropertyFile);
     Button3.SetVisible(ComboBox1.Items().size() >= 2);
 }
+
+bool TForm1::LoadEntry(int index) {
+    ComboBox1.SetItemIndex(index);
+    PrevPickIndex = index;
+    return ListInput(ComboBox1.Item(index), PropertyFile);
+}
+
+void TForm1::SaveAndShowFirst() {
+    ListOutPut(ComboBox1.Text(), PropertyFile);
+    ComboBox1.SetItemIndex(0);
+    ComboBox1.SetText(ComboBox1.Item(0));
+    PrevPickIndex = 0;
+    ListInput(ComboBox1.Item(0), PropertyFile);
+}

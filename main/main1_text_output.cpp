@@ -35,21 +35,6 @@ void AddWholeSheet(vcl::TextBlockAppender& out, const std::vector<std::string>& 
 
 }  // namespace
 
-bool TForm1::LoadEntry(int index) {
-    ComboBox1.SetItemIndex(index);
-    PrevPickIndex = index;
-    return ListInput(ComboBox1.Items()[static_cast<std::size_t>(index)], PropertyFile);
-}
-
-void TForm1::SaveAndShowFirst() {
-    ListOutPut(ComboBox1.Text(), PropertyFile);
-    ComboBox1.SetItemIndex(0);
-    const std::string first = ComboBox1.Items().empty() ? std::string() : ComboBox1.Items()[0];
-    ComboBox1.SetText(first);
-    PrevPickIndex = 0;
-    ListInput(first, PropertyFile);
-}
-
 void TForm1::T1Click() {
     EndSettingMode();
     if (form2_.ListBox1.Items().empty() && !Q1.Checked()) {

@@ -32,11 +32,12 @@ bool TextBlockAppender::Open(const std::string& path) {
         error_ = WriteError(path, errno);
         return false;
     }
+    // Only a plain file can be cut back after a failed write (a folder does not open for writing).
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno ? errno : EINVAL;
         ::close(fd);
-        error_ = WriteError(path, S_ISDIR(st.st_mode) ? EISDIR : err);
+        if (created_) ::unlink(path.c_str());
+        error_ = WriteError(path, EINVAL);
         return false;
     }
     fd_ = fd;
@@ -56,26 +57,17 @@ bool TextBlockAppender::Commit() {
         error_ = WriteError(path_, EBADF);
         return false;
     }
-    bool ok = WriteAll(fd_, block_) && ::fsync(fd_) == 0;
-    int err = errno;
+    const bool ok = WriteAll(fd_, block_) && ::fsync(fd_) == 0;
+    const int err = errno;
     if (!ok) Restore();
-    if (::close(fd_) != 0 && ok) {
-        ok = false;
-        err = errno;
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            fd_ = fd;
-            Restore();
-            ::close(fd);
-        }
-    }
+    // Once fsync has succeeded the block is on disk: the close cannot lose it.
+    ::close(fd_);
     fd_ = -1;
-    if (!ok) {
-        if (created_) ::unlink(path_.c_str());
-        error_ = WriteError(path_, err);
-    }
     block_.clear();
-    return ok;
+    if (ok) return true;
+    if (created_) ::unlink(path_.c_str());
+    error_ = WriteError(path_, err);
+    return false;
 }
 
 void TextBlockAppender::Abandon() {

@@ -97,15 +97,11 @@ bool TForm2::PrintSheet() {
     {
         const JobEnd end(*printer);
         printer->SetFont(kPrintFont, kPrintPoints);
-        const std::vector<std::string>& lines = ListBox1.Items();
-        const int count = static_cast<int>(std::min<std::size_t>(
-            lines.size(), static_cast<std::size_t>(std::numeric_limits<int>::max())));
-        const int k = *kind;
+        const int count = ListBox1.Count();
         auto write = [&](int i) {
-            const prnsys::PagePoint p = prnsys::LinePlace(i, k);
+            const prnsys::PagePoint p = prnsys::LinePlace(i, *kind);
             // A hand-edited sheet may be shorter than its header and labels: those lines are blank.
-            static const std::string blank;
-            printer->TextOut(device.X(p.x), device.Y(p.y), i < count ? lines[i] : blank);
+            printer->TextOut(device.X(p.x), device.Y(p.y), ListBox1.Item(i));
         };
         for (int i = 0; i < prnsys::kFirstQuantityLine; ++i) write(i);
         printer->TextOut(device.X(prnsys::kTotalHeadingPlace.x),

@@ -20,6 +20,7 @@
 #include "platform/qt/application_runner.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text.h"
+#include "tests/support/open_property.h"
 
 namespace {
 
@@ -91,13 +92,7 @@ int main(int argc, char** argv) {
     TForm2 form2{app};
     TForm1 f{app, form2, services, MainSettings{}};
     services.owner = &f;
-    f.FormCreate();
-    f.HomeDir = home;
-    f.ActList();
-    f.PropertyFile = property;
-    f.ComboBox1.SetItems(vcl::IniFile(property).ReadSections());
-    f.ComboBox1.SetItemIndex(0);
-    f.ListInput(f.ComboBox1.Text(), property);
+    OpenPropertyDirectly(f, home, property);
 
     QPrinter& printer = services.QPrinterObject();
     printer.setOutputFormat(QPrinter::NativeFormat);
