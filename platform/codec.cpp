@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -93,18 +94,99 @@ std::uint16_t IconvEncodeOne(iconv_t cd, char32_t cp) {
     return kNoCode;
 }
 
+// Encodes the code points `cps` in one run, as IconvEncodeOne would one by one, on a converter
+// that skips what it cannot convert ("//IGNORE"): each code point is followed by a line feed,
+// which no CP932 code contains, so the output splits into one piece per code point, empty for
+// one without a code. (Stopping at each such character instead would make the converter redo
+// the rest of the run each time.) False when the pieces do not come out as expected; the caller
+// then encodes them one by one.
+bool IconvEncodeRun(iconv_t ignoring, const char32_t* cps, std::size_t n, std::uint16_t* codes) {
+    char32_t in[2 * 256];
+    if (n > 256) return false;
+    for (std::size_t k = 0; k < n; ++k) {
+        in[2 * k] = cps[k];
+        in[2 * k + 1] = U'\n';
+    }
+    unsigned char bytes[3 * 256];
+    iconv(ignoring, nullptr, nullptr, nullptr, nullptr);
+    char* ip = reinterpret_cast<char*>(in);
+    std::size_t il = 2 * n * sizeof(char32_t);
+    char* op = reinterpret_cast<char*>(bytes);
+    std::size_t ol = sizeof bytes;
+    while (il > 0) {
+        const std::size_t before = il;
+        // With "//IGNORE" the converter reports EILSEQ once it has skipped a character.
+        if (iconv(ignoring, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1) && errno != EILSEQ)
+            return false;
+        if (il == before) return false;
+    }
+    const std::size_t produced = sizeof bytes - ol;
+    std::size_t j = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t end = j;
+        while (end < produced && bytes[end] != '\n') ++end;
+        if (end == produced) return false;
+        const std::size_t len = end - j;
+        if (len == 0) {
+            codes[k] = kNoCode;
+        } else if (len == 1 && !IsLeadByte(bytes[j])) {
+            codes[k] = bytes[j];
+        } else if (len == 2 && IsLeadByte(bytes[j])) {
+            codes[k] = static_cast<std::uint16_t>(bytes[j] << 8 | bytes[j + 1]);
+        } else {
+            return false;
+        }
+        j = end + 1;
+    }
+    return j == produced;
+}
+
+// Decodes the two-byte codes `pairs` (2 × n bytes) in one run, as IconvDecodeOne would one by
+// one: a code without a character gets -1. False when the output does not match the codes one
+// for one; the caller then decodes them one by one.
+bool IconvDecodeRun(iconv_t cd, const unsigned char* pairs, std::size_t n, std::int64_t* cps) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::size_t k = 0;
+    while (k < n) {
+        char* ip = reinterpret_cast<char*>(const_cast<unsigned char*>(pairs + 2 * k));
+        std::size_t il = (n - k) * 2;
+        char32_t out[256];
+        char* op = reinterpret_cast<char*>(out);
+        std::size_t ol = sizeof out;
+        // It stops at the first code without a character (EILSEQ); that step of the conversion
+        // comes first, so stopping costs nothing.
+        bool stopped = false;
+        if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1)) {
+            if (errno != EILSEQ) return false;
+            stopped = true;
+        }
+        if (il % 2 != 0) return false;
+        const std::size_t converted = (n - k) - il / 2;
+        if ((sizeof out - ol) != converted * sizeof(char32_t)) return false;
+        for (std::size_t c = 0; c < converted; ++c) cps[k++] = out[c];
+        if (stopped) {
+            if (k >= n) return false;
+            cps[k++] = -1;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return true;
+}
+
 class Tables {
   public:
     Tables() {
         for (unsigned b = 0; b < 0x80; ++b) single_utf8_[b] = Pack(b);
         dec_ = OpenIconv("UTF-32LE", "CP932");
         enc_ = OpenIconv("CP932", "UTF-32LE");
+        ignoring_ = OpenIconv("CP932//IGNORE", "UTF-32LE");
         if (!dec_ || !enc_) {
             // ASCII only: every other byte is carried through unchanged, so files still keep
             // their bytes.
             std::fprintf(stderr, "mirvak: the CP932 converter of iconv is missing\n");
             dec_.reset();
             enc_.reset();
+            ignoring_.reset();
             return;
         }
         for (unsigned b = 0x80; b < 0x100; ++b) {
@@ -136,6 +218,7 @@ class Tables {
   private:
     iconv_t Dec() const { return static_cast<iconv_t>(dec_.get()); }
     iconv_t Enc() const { return static_cast<iconv_t>(enc_.get()); }
+    iconv_t Ignoring() const { return static_cast<iconv_t>(ignoring_.get()); }
 
     void FillPairRow(unsigned char lead) {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -145,11 +228,23 @@ class Tables {
         std::fill(out, out + 256, PackedUtf8{0});
         // A byte that is a character of its own starts no pair.
         if (dec_ && !has_single_[lead]) {
+            unsigned char pairs[2 * 256];
+            unsigned char trails[256];
+            std::size_t n = 0;
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                const unsigned char two[2] = {lead, static_cast<unsigned char>(trail)};
-                const std::int64_t cp = IconvDecodeOne(Dec(), two, 2);
-                if (cp > 0 && cp < 0x10000) out[trail] = Pack(static_cast<char32_t>(cp));
+                if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+                pairs[2 * n] = lead;
+                pairs[2 * n + 1] = static_cast<unsigned char>(trail);
+                trails[n++] = static_cast<unsigned char>(trail);
             }
+            std::int64_t cps[256];
+            if (!IconvDecodeRun(Dec(), pairs, n, cps)) {
+                for (std::size_t k = 0; k < n; ++k)
+                    cps[k] = IconvDecodeOne(Dec(), pairs + 2 * k, 2);
+            }
+            for (std::size_t k = 0; k < n; ++k)
+                if (cps[k] > 0 && cps[k] < 0x10000)
+                    out[trails[k]] = Pack(static_cast<char32_t>(cps[k]));
         }
         pair_ready_[row].store(true, std::memory_order_release);
     }
@@ -158,6 +253,10 @@ class Tables {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (encode_ready_[high].load(std::memory_order_relaxed)) return;
         std::uint16_t* out = &encode_[high * 256];
+        // The code points iconv is asked about, in one run; the rest are settled here.
+        char32_t asked[256];
+        unsigned char lows[256];
+        std::size_t n = 0;
         for (unsigned low = 0; low < 256; ++low) {
             const char32_t cp = high << 8 | low;
             if (cp < 0x80) {
@@ -165,15 +264,22 @@ class Tables {
             } else if ((cp >= 0xD800 && cp < 0xE000) || !enc_) {
                 out[low] = kNoCode;
             } else {
-                out[low] = IconvEncodeOne(Enc(), cp);
+                asked[n] = cp;
+                lows[n++] = static_cast<unsigned char>(low);
             }
         }
+        std::uint16_t codes[256];
+        if (!ignoring_ || !IconvEncodeRun(Ignoring(), asked, n, codes)) {
+            for (std::size_t k = 0; k < n; ++k) codes[k] = IconvEncodeOne(Enc(), asked[k]);
+        }
+        for (std::size_t k = 0; k < n; ++k) out[lows[k]] = codes[k];
         encode_ready_[high].store(true, std::memory_order_release);
     }
 
     std::mutex mutex_;  // the converters and the filling of rows
     IconvHandle dec_;
     IconvHandle enc_;
+    IconvHandle ignoring_;  // as enc_, skipping what it cannot convert: for whole rows
     std::array<PackedUtf8, 256> single_utf8_{};
     std::array<bool, 256> has_single_{};
     std::array<std::atomic<bool>, 128> pair_ready_{};

@@ -21,8 +21,17 @@ void InstallFontSubstitutions() {
         QFont::insertSubstitution(ToQ(p.family), QString::fromLatin1(p.substitute));
 }
 
+QString DrawingFamily(const std::string& name) {
+    const QString family = ToQ(name);
+    const QStringList substitutes = QFont::substitutes(family);
+    return substitutes.isEmpty() ? family : substitutes.first();
+}
+
 QFont ToQFont(const vcl::Font& font) {
-    QFont f(ToQ(font.name));
+    // The drawing family itself, not the program's name: Qt would first look for a font of that
+    // name, fail, and ask the font configuration for fallbacks of each name and style in use,
+    // which costs a noticeable part of the start.
+    QFont f(DrawingFamily(font.name));
     if (font.height_px > 0) f.setPixelSize(font.height_px);
     f.setBold(font.bold);
     return f;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <cstdint>
+#include <string>
 
 #include "platform/controls.h"
 
@@ -13,6 +14,9 @@ namespace vclqt {
 // Maps "ＭＳ ゴシック", "ＭＳ Ｐゴシック" and "ＭＳ 明朝" onto IPAGothic, IPAPGothic and IPAMincho.
 // Call once after the QApplication exists.
 void InstallFontSubstitutions();
+
+// The family Qt draws a program font name with: its substitute, or the name itself.
+QString DrawingFamily(const std::string& name);
 
 // The Qt font of a model font (family, pixel height, weight).
 QFont ToQFont(const vcl::Font& font);

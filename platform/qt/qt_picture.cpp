@@ -1,5 +1,6 @@
 #include "platform/qt/qt_picture.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/qt/qt_text.h"
@@ -10,10 +11,15 @@ namespace {
 
 QImage ReadImage(const std::string& path) {
     if (path.empty()) return {};
-    // The name's suffix picks the reader first (a bitmap needs no image plugin); the content
-    // decides only when that fails.
-    QImageReader reader(ToQ(path));
-    return reader.read();
+    // The name's suffix picks the reader first: Qt's own readers (a bitmap among them) then need
+    // no image plugin loaded. Only when that gives no image does the content decide.
+    const QString name = ToQ(path);
+    QImageReader by_suffix(name, QFileInfo(name).suffix().toLower().toLatin1());
+    by_suffix.setAutoDetectImageFormat(false);
+    QImage image = by_suffix.read();
+    if (!image.isNull()) return image;
+    QImageReader by_content(name);
+    return by_content.read();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ bool QtPrinter::BeginDoc(const std::string& title, std::string& error) {
 }
 
 void QtPrinter::SetFont(const std::string& name, int points) {
-    font_ = QFont(ToQ(name));
+    font_ = QFont(DrawingFamily(name));
     font_.setPointSize(points > 0 ? points : 12);
     if (painter_) painter_->setFont(font_);
 }

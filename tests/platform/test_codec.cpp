@@ -180,6 +180,41 @@ TEST(Codec, CharactersCp932CannotHoldBecomeQuestionMarks) {
     for (const Case& c : cases) EXPECT_EQ(EncodeCp932(c.utf8), c.bytes) << c.utf8;
 }
 
+// glibc's own code for one code point, or "?" when it has none.
+std::string IconvEncodeAlone(char32_t cp) {
+    iconv_t cd = iconv_open("CP932", "UTF-32LE");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    char* ip = reinterpret_cast<char*>(&cp);
+    std::size_t il = sizeof cp;
+    char out[8];
+    char* op = out;
+    std::size_t ol = sizeof out;
+    const std::size_t r = iconv(cd, &ip, &il, &op, &ol);
+    iconv_close(cd);
+    const std::size_t n = sizeof out - ol;
+    if (r == static_cast<std::size_t>(-1) || il != 0 || n == 0 || n > 2) return "?";
+    return std::string(out, n);
+}
+
+// Every character of the BMP that a text can hold encodes as the converter encodes it alone:
+// the tables, filled a row at a time, hold exactly its answers, also next to characters
+// without a code.
+TEST(Codec, EveryBmpCharacterEncodesAsTheConverterAlone) {
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp < 0xE000) continue;
+        std::string utf8;
+        if (cp < 0x800) {
+            utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+        } else {
+            utf8 = {static_cast<char>(0xE0 | (cp >> 12)),
+                    static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                    static_cast<char>(0x80 | (cp & 0x3F))};
+        }
+        ASSERT_EQ(EncodeCp932(utf8), IconvEncodeAlone(cp))
+            << std::hex << "U+" << static_cast<unsigned>(cp);
+    }
+}
+
 TEST(Codec, NormalizeShowsWhatWillBeStored) {
     EXPECT_EQ(vcl::NormalizeCp932("擁壁 é ¥100"), "擁壁 ? \\100");
     EXPECT_EQ(vcl::NormalizeCp932("ｱア①"), "ｱア①");
