@@ -1,5 +1,7 @@
 #include "platform/qt/application_runner.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QAbstractEventDispatcher>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,8 +30,9 @@ void InitQtPlatform(QApplication& app) {
 }
 
 QtApplicationRunner::QtApplicationRunner(int& argc, char** argv)
-    : qapp_(std::make_unique<QApplication>(argc, argv)) {
+    : font_configuration_([] { FcInit(); }), qapp_(std::make_unique<QApplication>(argc, argv)) {
     InitQtPlatform(*qapp_);
+    font_configuration_.join();
 }
 
 QtApplicationRunner::~QtApplicationRunner() = default;
