@@ -91,7 +91,8 @@ void Form::Close() {
 }
 
 void Form::Changed() {
-    for (auto& l : listeners_) l(*this);
+    // By index: the listeners subscribed meanwhile are told too, and none moves while it runs.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i](*this);
 }
 
 void ForEachMenuItem(const MenuItem& root, const std::function<void(MenuItem&)>& fn) {

@@ -1,6 +1,7 @@
 // A form: caption, font, its controls in declaration order, a menu bar and its events.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,7 +85,9 @@ class Form {
     MenuItem main_menu_{"", "", MenuKind::Menu};
     Control* active_control_ = nullptr;
     bool visible_ = false;
-    std::vector<Listener> listeners_;
+    // A deque: a listener may subscribe another one (a window made when the form first shows)
+    // while the form notifies.
+    std::deque<Listener> listeners_;
 };
 
 // Walks a menu tree depth-first.

@@ -1,12 +1,11 @@
 // The program block of mirvak on Qt: the platform, the program's forms, the main window's view
 // and the message loop.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "main/mirvak_program.h"
 #include "platform/qt/application_runner.h"
-#include "platform/qt/form_view.h"
+#include "platform/qt/form_views.h"
 #include "platform/qt/qt_services.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +15,12 @@ int main(int argc, char** argv) {
     services.AttachApplication(program.App());
     if (!program.Start()) return 0;
 
-    // Every form of the program gets its window, except the print form, which is never shown.
-    std::vector<std::unique_ptr<vclqt::FormView>> views;
+    // Every form of the program gets its window, except the print form, which is never shown:
+    // the main window now, the others when they are first shown.
+    std::vector<vcl::Form*> shown_forms;
     for (vcl::Form* form : program.App().Forms())
-        if (form != &program.Form2()) views.push_back(std::make_unique<vclqt::FormView>(*form));
+        if (form != &program.Form2()) shown_forms.push_back(form);
+    const vclqt::FormViews views(shown_forms, program.Form1());
 
     program.ShowMainForm();
     return runner.Run(program.App());

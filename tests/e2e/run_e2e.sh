@@ -60,7 +60,29 @@ fi
 echo "the main window \"$title\" is on screen"
 
 # ﾌｧｲﾙ(&F) > 終了(&Q): the program saves and ends by itself.
+# Waits up to 10 s until a window of that name is mapped.
+wait_viewable() {
+    for _ in $(seq 100); do
+        xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
+        sleep 0.1
+    done
+    echo "FAIL: no window \"$1\" on screen" >&2
+    xwininfo -root -tree >&2 || true
+    exit 1
+}
+
+# The standard-finish editor, whose window is made when it is first shown: Help > Help >
+# 標準仕上編集 opens it in place of the main window; FILE > 編集放棄 brings the main window back.
 window="$(xdotool search --name "$title" | head -n1)"
+xdotool windowfocus --sync "$window"
+xdotool key --delay 150 alt+h Down Right e
+wait_viewable "標準仕上編集"
+editor="$(xdotool search --name "標準仕上編集" | head -n1)"
+xdotool windowfocus --sync "$editor"
+xdotool key --delay 150 alt+f q
+wait_viewable "$title"
+echo "the editor opened in its own window and gave the main window back"
+
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+f
 sleep 0.5

@@ -92,4 +92,23 @@ TEST(FormMenu, FindsItemsByName) {
     EXPECT_EQ(form.FindMenuItem("None"), nullptr);
 }
 
+// A listener may subscribe others while the form notifies (a window made as the form first
+// shows subscribes itself): the running listener stays intact and the new ones hear the change.
+TEST(FormNotices, AListenerMaySubscribeOthersWhileTheFormNotifies) {
+    vcl::Application app;
+    vcl::Form form(app, "Form");
+    int late_notices = 0;
+    bool subscribed = false;
+    form.Subscribe([&](vcl::Form& f) {
+        if (subscribed) return;
+        subscribed = true;
+        for (int i = 0; i < 64; ++i) f.Subscribe([&](vcl::Form&) { ++late_notices; });
+        EXPECT_TRUE(subscribed);  // this listener's own state is still there
+    });
+    form.Show();
+    EXPECT_EQ(late_notices, 64);
+    form.SetCaption("次");
+    EXPECT_EQ(late_notices, 128);
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
-// The window of a form: caption, visibility, focus and tab order, and closing by the title bar.
+// The window of a form: caption, visibility, focus and tab order, closing by the title bar, and
+// the windows of a program made as their forms are first shown.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/qt/form_views.h"
 #include "view_fixture.h"
 
 namespace qttest {
@@ -77,6 +79,39 @@ TEST_F(FormWindowTest, TheTitleBarCloseClosesTheModelsForm) {
     EXPECT_FALSE(form.Visible());
     EXPECT_FALSE(view.isVisible());
     EXPECT_TRUE(app.Terminated());  // the main form closed
+}
+
+// The main form has its window at once; another form gets its window only when it is first
+// shown, and that window then shows what the form holds and follows it from then on.
+TEST(FormWindows, AFormGetsItsWindowWhenItIsFirstShown) {
+    vcl::Application app;
+    TestForm main_form{app};
+    TestForm other{app};
+    other.SetCaption("標準仕上編集");
+    auto views =
+        std::make_unique<vclqt::FormViews>(std::vector<vcl::Form*>{&main_form, &other}, main_form);
+    ASSERT_NE(views->ViewOf(main_form), nullptr);
+    EXPECT_EQ(views->ViewOf(other), nullptr);
+
+    other.Edit1.SetText("打放し");
+    other.Show();
+    vclqt::FormView* window = views->ViewOf(other);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("標準仕上編集"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window->WidgetOf(other.Edit1))->text(),
+              QStringLiteral("打放し"));
+    other.Hide();
+    EXPECT_FALSE(window->isVisible());
+    other.Show();
+    EXPECT_EQ(views->ViewOf(other), window);  // the same window again
+    EXPECT_TRUE(window->isVisible());
+
+    // Once the windows are gone, a form shown gets none and nothing breaks.
+    views.reset();
+    other.Hide();
+    other.Show();
+    EXPECT_TRUE(other.Visible());
 }
 
 }  // namespace
