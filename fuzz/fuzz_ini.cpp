@@ -1,4 +1,5 @@
-// The INI reader on any bytes: no crash, and its written form is stable under a second load.
+// The INI reader on any bytes: no crash, its written form is stable under a second load, and it
+// tells rightly whether that form is the loaded bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string written = ini.Serialize();
+    if (ini.WritesLoadedBytes() != (written == bytes)) std::abort();
     if (vcl::IniFile::FromBytes(written).Serialize() != written) std::abort();
     if (!sections.empty()) {
         ini.WriteString(sections.front(), "新キー", bytes.substr(0, 16));

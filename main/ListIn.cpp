@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "main/UT_CLDir.h"
@@ -47,7 +48,7 @@ void TLI_Menu::EsttIn(const std::string& file) {
         Close();
         return;
     }
-    const vcl::IniFile data = vcl::IniFile::FromBytes(bytes, file);
+    const vcl::IniFile data = vcl::IniFile::FromBytes(std::move(bytes), file);
     const auto lists = Lists();
     for (vcl::ListBox* list : lists) list->Clear();
     for (int n = 1; n <= kLines; ++n)

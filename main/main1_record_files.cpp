@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "main/main1.h"
 #include "platform/filesys.h"
@@ -43,7 +44,7 @@ std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
                                Reason(path, error));
         return std::nullopt;
     }
-    return vcl::IniFile::FromBytes(bytes, path);
+    return vcl::IniFile::FromBytes(std::move(bytes), path);
 }
 
 bool TForm1::SaveIni(const vcl::IniFile& ini) {
@@ -56,11 +57,10 @@ bool TForm1::SaveIni(const vcl::IniFile& ini) {
     } else {
         // Writing back the very bytes the file was loaded with keeps the same file: a load
         // of an unchanged pick-up costs no synced write.
-        const std::string bytes = ini.Serialize();
-        if (ini.SameAsLoaded(bytes) && vcl::FileExists(ini.FileName()))
+        if (ini.WritesLoadedBytes() && vcl::FileExists(ini.FileName()))
             result.ok = true;
         else
-            result.ok = vcl::WriteFileAtomically(ini.FileName(), bytes, result.error);
+            result.ok = vcl::WriteFileAtomically(ini.FileName(), ini.Serialize(), result.error);
     }
     if (result.ok) return true;
     Services().ShowMessage(

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "main/UT_CLDir.h"
 #include "main/main1.h"
 #include "platform/filesys.h"
@@ -82,7 +84,8 @@ bool TForm1::SelectProperty() {
             EquBase();
             Ditch();
         } else {
-            ComboBox1.SetItems(vcl::IniFile::FromBytes(bytes, PropertyFile).ReadSections());
+            ComboBox1.SetItems(
+                vcl::IniFile::FromBytes(std::move(bytes), PropertyFile).ReadSections());
             if (!ComboBox1.Items().empty()) {
                 ComboBox1.SetItemIndex(0);
                 PrevPickIndex = 0;

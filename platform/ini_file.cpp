@@ -151,9 +151,9 @@ IniFile::IniFile(std::string path) : IniFile(std::move(path), NoLoad{}) {
     if (ReadFileBytes(path_, *bytes, error)) Parse(std::move(bytes));
 }
 
-IniFile IniFile::FromBytes(std::string_view cp932, std::string path) {
+IniFile IniFile::FromBytes(std::string cp932, std::string path) {
     IniFile ini(std::move(path), NoLoad{});
-    ini.Parse(std::make_unique<const std::string>(cp932));
+    ini.Parse(std::make_unique<const std::string>(std::move(cp932)));
     return ini;
 }
 
@@ -344,6 +344,27 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key) {
     s->key_index_valid = false;
 }
 
+template <class Out>
+void IniFile::Emit(Out&& out) const {
+    for (const Section& s : sections_) {
+        out("[");
+        out(s.name);
+        // A name read from a file may end in a lone lead byte, which would take the "]" as its
+        // second byte: a blank keeps them apart and is trimmed away on reading.
+        if (!s.name.empty() && !EndsWithWholeChar(std::string(s.name) + ']')) out(" ");
+        out("]\r\n");
+        for (const Entry& e : s.entries) {
+            out(e.key);
+            if (e.has_value) {
+                out("=");
+                out(e.value);
+            }
+            out("\r\n");
+        }
+        out("\r\n");
+    }
+}
+
 std::string IniFile::Serialize() const {
     std::size_t size = 0;
     for (const Section& s : sections_) {
@@ -352,24 +373,21 @@ std::string IniFile::Serialize() const {
     }
     std::string out;
     out.reserve(size);
-    for (const Section& s : sections_) {
-        out += '[';
-        out += s.name;
-        // A name read from a file may end in a lone lead byte, which would take the "]" as its
-        // second byte: a blank keeps them apart and is trimmed away on reading.
-        if (!s.name.empty() && !EndsWithWholeChar(std::string(s.name) + ']')) out += ' ';
-        out += "]\r\n";
-        for (const Entry& e : s.entries) {
-            out += e.key;
-            if (e.has_value) {
-                out += '=';
-                out += e.value;
-            }
-            out += "\r\n";
-        }
-        out += "\r\n";
-    }
+    Emit([&out](std::string_view piece) { out += piece; });
     return out;
+}
+
+bool IniFile::WritesLoadedBytes() const {
+    if (!loaded_) return false;
+    const std::string_view loaded = *loaded_;
+    std::size_t pos = 0;
+    bool same = true;
+    Emit([&](std::string_view piece) {
+        if (!same) return;
+        same = loaded.compare(pos, piece.size(), piece) == 0;
+        pos += piece.size();
+    });
+    return same && pos == loaded.size();
 }
 
 SaveResult IniFile::UpdateFile() const {

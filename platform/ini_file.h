@@ -25,8 +25,8 @@ class IniFile {
   public:
     // Loads `path` at once; a missing or unreadable file loads empty.
     explicit IniFile(std::string path);
-    // The object `path` would give if the file held `cp932` (for tests and fuzzing).
-    static IniFile FromBytes(std::string_view cp932, std::string path = {});
+    // The object `path` would give if the file held `cp932`; the object keeps the bytes.
+    static IniFile FromBytes(std::string cp932, std::string path = {});
     IniFile(const IniFile& other);
     IniFile& operator=(const IniFile& other);
     IniFile(IniFile&&) noexcept = default;
@@ -61,8 +61,9 @@ class IniFile {
 
     // The bytes UpdateFile writes.
     std::string Serialize() const;
-    // True when `bytes` are exactly the bytes the object was loaded from.
-    bool SameAsLoaded(std::string_view bytes) const { return loaded_ && *loaded_ == bytes; }
+    // True when UpdateFile would write exactly the bytes the object was loaded from; builds no
+    // copy of them.
+    bool WritesLoadedBytes() const;
 
   private:
     // Names and values are the file's CP932 bytes: views into the loaded file, or into texts of
@@ -92,6 +93,9 @@ class IniFile {
     std::string_view Keep(std::string cp932);  // stores written bytes for the views
     void RebuildSectionIndex();
     void Parse(std::unique_ptr<const std::string> cp932);
+    // Hands the written form to `out` piece by piece (out(std::string_view)).
+    template <class Out>
+    void Emit(Out&& out) const;
 
     std::string path_;
     std::unique_ptr<const std::string> loaded_;  // the file's bytes

@@ -150,9 +150,9 @@ TEST(IniFileRead, Booleans) {
         bool expected;
     };
     const Case cases[] = {
-        {"1", false, true},   {"0", true, false},  {"2", false, true},     {"-1", false, true},
+        {"1", false, true},   {"0", true, false},   {"2", false, true},     {"-1", false, true},
         {"0x0", true, false}, {"$A", false, false}, {"true", false, false}, {"true", true, true},
-        {"", true, true},     {"", false, false},  {"1.0", false, false},
+        {"", true, true},     {"", false, false},   {"1.0", false, false},
     };
     for (const Case& c : cases) {
         IniFile ini = IniFile::FromBytes("");
@@ -252,6 +252,39 @@ TEST(IniFileWrite, FileInTheWrittenFormReadsBackUnchanged) {
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(ReadBytes(path), bytes) << name;
     }
+}
+
+// Whether a save would write the very bytes loaded, told without building them: only a file
+// exactly in the written form, unchanged or changed back to the same bytes.
+TEST(IniFileWrite, TellsWhetherASaveWouldWriteTheLoadedBytes) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool same;
+    };
+    const Case cases[] = {
+        {"written form", "[a]\r\nk=v\r\nline\r\n\r\n[b]\r\n\r\n", true},
+        {"empty file", "", true},
+        {"LF line ends", "[a]\nk=v\n\n", false},
+        {"no blank line after the last section", "[a]\r\nk=v\r\n", false},
+        {"blanks around =", "[a]\r\nk = v\r\n\r\n", false},
+        {"a comment", "[a]\r\n;c\r\nk=v\r\n\r\n", false},
+        {"a line before the first section", "x\r\n[a]\r\n\r\n", false},
+        {"a repeated section", "[a]\r\n\r\n[b]\r\n\r\n[a]\r\n\r\n", false},
+        {"bytes after the written form", "[a]\r\n\r\n\r\n", false},
+        {"a shorter last line", "[a]\r\nk=v\r\n\r", false},
+    };
+    for (const Case& c : cases) {
+        const IniFile ini = IniFile::FromBytes(c.bytes);
+        EXPECT_EQ(ini.WritesLoadedBytes(), c.same) << c.what;
+        EXPECT_EQ(ini.WritesLoadedBytes(), ini.Serialize() == c.bytes) << c.what;
+    }
+    IniFile ini = IniFile::FromBytes("[a]\r\nk=v\r\n\r\n");
+    ini.WriteString("a", "k", "v");
+    EXPECT_TRUE(ini.WritesLoadedBytes()) << "the same value written back";
+    ini.WriteString("a", "k", "w");
+    EXPECT_FALSE(ini.WritesLoadedBytes());
+    EXPECT_FALSE(IniFile(TempDir().File("ない.Fa1")).WritesLoadedBytes()) << "no file loaded";
 }
 
 TEST(IniFileWrite, HandEditedFileTakesTheWrittenForm) {
