@@ -80,6 +80,41 @@ bool EndsWithWholeChar(std::string_view cp932) {
     return last == cp932.size() - 1;
 }
 
+// Calls fn(line, start, next) for each line of `text`: the line trimmed, the offset where it
+// starts and the offset after its end. CR LF, a lone CR or a lone LF ends a line.
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+    const std::size_t n = text.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        const std::size_t start = pos;
+        const std::size_t eol = FindLineEnd(text, pos);
+        const std::string_view line = Trim(text.substr(pos, eol - pos));
+        pos = eol;
+        if (pos < n && text[pos++] == '\r' && pos < n && text[pos] == '\n') ++pos;
+        fn(line, start, pos);
+    }
+}
+
+bool IsSectionLine(std::string_view line) {
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']' && EndsWithWholeChar(line);
+}
+
+// Calls fn(key, value, has_value) for each entry line of `part`, a part of a file that holds no
+// section line: blank lines and comments hold none.
+template <class Fn>
+void ForEachEntryLine(std::string_view part, Fn&& fn) {
+    ForEachLine(part, [&](std::string_view line, std::size_t, std::size_t) {
+        if (line.empty() || line.front() == ';') return;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            fn(line, std::string_view{}, false);
+        } else {
+            fn(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), true);
+        }
+    });
+}
+
 }  // namespace
 
 std::string FoldIniName(std::string_view name) {
@@ -172,50 +207,51 @@ std::string_view IniFile::Keep(std::string cp932) {
 }
 
 // Works on the CP932 bytes: no line end, blank, control character, ";", "[" or "=" can be the
-// second byte of a pair, so only the closing "]" needs a look at the character boundaries.
+// second byte of a pair, so only the closing "]" needs a look at the character boundaries. Only
+// the section lines are read now; the lines between them when their section is first used.
 void IniFile::Parse(std::unique_ptr<const std::string> cp932) {
     loaded_ = std::move(cp932);
     const std::string_view text = *loaded_;
-    const std::size_t n = text.size();
     std::size_t current = kNotFound;  // lines before the first section are ignored
-    // A section's entries are gathered here and appended to it at its end: one allocation each.
-    std::vector<Entry> pending;
-    const auto flush = [&] {
-        if (current == kNotFound || pending.empty()) return;
-        std::vector<Entry>& entries = sections_[current].entries;
-        entries.insert(entries.end(), pending.begin(), pending.end());
-        pending.clear();
+    std::size_t part_start = 0;
+    const auto close_part = [&](std::size_t end) {
+        if (current != kNotFound && end > part_start)
+            sections_[current].unread.push_back(text.substr(part_start, end - part_start));
     };
-    std::size_t pos = 0;
-    while (pos < n) {
-        const std::size_t eol = FindLineEnd(text, pos);
-        const std::string_view line = Trim(text.substr(pos, eol - pos));
-        pos = eol;  // CR LF, a lone CR or a lone LF ends a line
-        if (pos < n && text[pos++] == '\r' && pos < n && text[pos] == '\n') ++pos;
-        if (line.empty() || line.front() == ';') continue;
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']' &&
-            EndsWithWholeChar(line)) {
-            flush();
-            const std::string_view name = Trim(line.substr(1, line.size() - 2));
-            std::string folded = StoredForm(name);
-            const auto it = section_index_.find(folded);
-            if (it != section_index_.end()) {
-                current = it->second;  // a repeated section continues the first one
-            } else {
-                current = sections_.size();
-                AddSection(name, std::move(folded));
-            }
-            continue;
-        }
-        if (current == kNotFound) continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            pending.push_back(Entry{line, {}, false});
+    ForEachLine(text, [&](std::string_view line, std::size_t start, std::size_t next) {
+        if (!IsSectionLine(line)) return;
+        close_part(start);
+        const std::string_view name = Trim(line.substr(1, line.size() - 2));
+        std::string folded = StoredForm(name);
+        const auto it = section_index_.find(folded);
+        if (it != section_index_.end()) {
+            current = it->second;  // a repeated section continues the first one
         } else {
-            pending.push_back(Entry{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), true});
+            current = sections_.size();
+            AddSection(name, std::move(folded));
         }
+        part_start = next;
+    });
+    close_part(text.size());
+}
+
+void IniFile::ReadEntries(const Section& section) {
+    for (std::string_view part : section.unread) {
+        ForEachEntryLine(part, [&](std::string_view key, std::string_view value, bool has_value) {
+            section.entries.push_back(Entry{key, value, has_value});
+        });
     }
-    flush();
+    section.unread.clear();
+}
+
+template <class Fn>
+void IniFile::ForEachEntry(const Section& section, Fn&& fn) {
+    for (const Entry& e : section.entries) fn(e);
+    for (std::string_view part : section.unread) {
+        ForEachEntryLine(part, [&](std::string_view key, std::string_view value, bool has_value) {
+            fn(Entry{key, value, has_value});
+        });
+    }
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view cp932_name, std::string folded) {
@@ -237,6 +273,7 @@ const IniFile::Section* IniFile::FindSection(const std::string& name) const {
 }
 
 std::size_t IniFile::FindEntryIndex(const Section& section, const std::string& key) const {
+    ReadEntries(section);
     if (!section.key_index_valid) {
         section.key_index.clear();
         for (std::size_t i = 0; i < section.entries.size(); ++i) {
@@ -321,8 +358,9 @@ std::vector<std::string> IniFile::ReadSections() const {
 std::vector<std::string> IniFile::ReadSection(const std::string& section) const {
     std::vector<std::string> keys;
     if (const Section* s = FindSection(section)) {
-        for (const Entry& e : s->entries)
+        ForEachEntry(*s, [&](const Entry& e) {
             if (e.has_value) keys.push_back(DecodeCp932(e.key));
+        });
     }
     return keys;
 }
@@ -338,6 +376,7 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key) {
     Section* s = FindSection(section);
     if (!s) return;
     const std::string wanted = LookupForm(key);
+    ReadEntries(*s);
     std::erase_if(s->entries,
                   [&](const Entry& e) { return e.has_value && StoredForm(e.key) == wanted; });
     s->key_index.clear();
@@ -353,14 +392,14 @@ void IniFile::Emit(Out&& out) const {
         // second byte: a blank keeps them apart and is trimmed away on reading.
         if (!s.name.empty() && !EndsWithWholeChar(std::string(s.name) + ']')) out(" ");
         out("]\r\n");
-        for (const Entry& e : s.entries) {
+        ForEachEntry(s, [&](const Entry& e) {
             out(e.key);
             if (e.has_value) {
                 out("=");
                 out(e.value);
             }
             out("\r\n");
-        }
+        });
         out("\r\n");
     }
 }
@@ -370,6 +409,7 @@ std::string IniFile::Serialize() const {
     for (const Section& s : sections_) {
         size += s.name.size() + 6;
         for (const Entry& e : s.entries) size += e.key.size() + e.value.size() + 3;
+        for (std::string_view part : s.unread) size += part.size();
     }
     std::string out;
     out.reserve(size);

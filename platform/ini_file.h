@@ -77,7 +77,10 @@ class IniFile {
     struct Section {
         std::string_view name;
         std::string folded;  // the name as compared: decoded, then folded
-        std::vector<Entry> entries;
+        // A section's lines are read when it is first looked into: until then its parts of the
+        // loaded file stay as they are (a start reads one pick-up of hundreds).
+        mutable std::vector<Entry> entries;
+        mutable std::vector<std::string_view> unread;  // parts of the file, in file order
         // Folded key -> index of its first entry; built on the first look-up in the section.
         mutable std::unordered_map<std::string, std::size_t> key_index;
         mutable bool key_index_valid = false;
@@ -93,6 +96,11 @@ class IniFile {
     std::string_view Keep(std::string cp932);  // stores written bytes for the views
     void RebuildSectionIndex();
     void Parse(std::unique_ptr<const std::string> cp932);
+    // Reads the parts of the file that `section` has not read yet into its entries.
+    static void ReadEntries(const Section& section);
+    // Calls fn(const Entry&) for each entry of `section` in order, read or not.
+    template <class Fn>
+    static void ForEachEntry(const Section& section, Fn&& fn);
     // Hands the written form to `out` piece by piece (out(std::string_view)).
     template <class Out>
     void Emit(Out&& out) const;

@@ -212,6 +212,13 @@ TEST(IniFileWrite, TableOfCases) {
          "[s]\r\nk=??\r\n\r\n"},
         {"empty section written", "[s]\r\n", [](IniFile&) {}, "[s]\r\n\r\n"},
         {"no section: no bytes", "k=v\r\n", [](IniFile&) {}, ""},
+        {"a repeated section continues the first, untouched",
+         "[s]\r\na=1\r\n[t]\r\n;c\r\n[S]\r\nc=3\r\n", [](IniFile&) {},
+         "[s]\r\na=1\r\nc=3\r\n\r\n[t]\r\n\r\n"},
+        {"a repeated section continues the first, written",
+         "[s]\r\na=1\r\n[t]\r\nb=2\r\n[S]\r\nc=3\r\n",
+         [](IniFile& i) { i.WriteString("s", "d", "4"); },
+         "[s]\r\na=1\r\nc=3\r\nd=4\r\n\r\n[t]\r\nb=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
         IniFile ini = FromText(c.before);
