@@ -16,46 +16,40 @@
 #include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text.h"
+#include "platform/testing/forwarding_printer.h"
 #include "sheetprinter/tovelbra_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every job into a PDF file of its own: job-1.pdf, job-2.pdf, ...
-class PdfJobs : public vcl::Printer {
-  public:
-    explicit PdfJobs(std::string folder) : folder_(std::move(folder)) {
-        qprinter_.setOutputFormat(QPrinter::PdfFormat);
-        qprinter_.setPageSize(QPageSize(QPageSize::A4));
+// The Qt printer the jobs go to; a base of its own, so that it exists before the printer that
+// forwards to it.
+struct PdfTarget {
+    PdfTarget() {
+        qprinter.setOutputFormat(QPrinter::PdfFormat);
+        qprinter.setPageSize(QPageSize(QPageSize::A4));
     }
-    int DpiX() const override { return printer_.DpiX(); }
-    int DpiY() const override { return printer_.DpiY(); }
-    int PhysicalOffsetX() const override { return printer_.PhysicalOffsetX(); }
-    int PhysicalOffsetY() const override { return printer_.PhysicalOffsetY(); }
-    int ScalePercent() const override { return printer_.ScalePercent(); }
+    QPrinter qprinter{QPrinter::HighResolution};
+    vclqt::QtPrinter printer{qprinter};
+};
+
+// Every job into a PDF file of its own: job-1.pdf, job-2.pdf, ...
+class PdfJobs : private PdfTarget, public vcl::testing::ForwardingPrinter {
+  public:
+    explicit PdfJobs(std::string folder)
+        : ForwardingPrinter(PdfTarget::printer), folder_(std::move(folder)) {}
     bool BeginDoc(const std::string& title, std::string& error) override {
         titles.push_back(title);
-        qprinter_.setOutputFileName(
+        qprinter.setOutputFileName(
             vclqt::ToQ(folder_ + "/job-" + std::to_string(titles.size()) + ".pdf"));
-        return printer_.BeginDoc(title, error);
+        return ForwardingPrinter::BeginDoc(title, error);
     }
-    void SetFont(const std::string& name, int points) override { printer_.SetFont(name, points); }
-    void SetPenColor(std::uint32_t rgb) override { printer_.SetPenColor(rgb); }
-    void SetBrushColor(std::uint32_t rgb) override { printer_.SetBrushColor(rgb); }
-    void TextOut(int x, int y, const std::string& text) override { printer_.TextOut(x, y, text); }
-    void Rectangle(int l, int t, int r, int b) override { printer_.Rectangle(l, t, r, b); }
-    void StretchPicture(int l, int t, int r, int b, const vcl::Picture& p) override {
-        printer_.StretchPicture(l, t, r, b, p);
-    }
-    void EndDoc() override { printer_.EndDoc(); }
 
     std::vector<std::string> titles;
 
   private:
     std::string folder_;
-    QPrinter qprinter_{QPrinter::HighResolution};
-    vclqt::QtPrinter printer_{qprinter_};
 };
 
 // Scripted dialogs, real pictures, PDF jobs.
