@@ -192,10 +192,7 @@ class Tables {
         for (unsigned b = 0x80; b < 0x100; ++b) {
             const unsigned char byte = static_cast<unsigned char>(b);
             const std::int64_t cp = IconvDecodeOne(Dec(), &byte, 1);
-            if (cp >= 0) {
-                single_utf8_[b] = Pack(static_cast<char32_t>(cp));
-                has_single_[b] = true;
-            }
+            if (cp >= 0) single_utf8_[b] = Pack(static_cast<char32_t>(cp));
         }
     }
 
@@ -227,7 +224,7 @@ class Tables {
         PackedUtf8* out = &pair_utf8_[row * 256];
         std::fill(out, out + 256, PackedUtf8{0});
         // A byte that is a character of its own starts no pair.
-        if (dec_ && !has_single_[lead]) {
+        if (dec_ && !Single(lead)) {
             unsigned char pairs[2 * 256];
             unsigned char trails[256];
             std::size_t n = 0;
@@ -281,7 +278,6 @@ class Tables {
     IconvHandle enc_;
     IconvHandle ignoring_;  // as enc_, skipping what it cannot convert: for whole rows
     std::array<PackedUtf8, 256> single_utf8_{};
-    std::array<bool, 256> has_single_{};
     std::array<std::atomic<bool>, 128> pair_ready_{};
     std::array<PackedUtf8, 128 * 256> pair_utf8_;  // [(lead - 0x80) * 256 + trail]
     std::array<std::atomic<bool>, 256> encode_ready_{};

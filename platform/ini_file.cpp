@@ -235,23 +235,24 @@ void IniFile::Parse(std::unique_ptr<const std::string> cp932) {
     close_part(text.size());
 }
 
-void IniFile::ReadEntries(const Section& section) {
+template <class Fn>
+void IniFile::ForEachUnreadEntry(const Section& section, Fn&& fn) {
     for (std::string_view part : section.unread) {
         ForEachEntryLine(part, [&](std::string_view key, std::string_view value, bool has_value) {
-            section.entries.push_back(Entry{key, value, has_value});
+            fn(Entry{key, value, has_value});
         });
     }
+}
+
+void IniFile::ReadEntries(const Section& section) {
+    ForEachUnreadEntry(section, [&](const Entry& e) { section.entries.push_back(e); });
     section.unread.clear();
 }
 
 template <class Fn>
 void IniFile::ForEachEntry(const Section& section, Fn&& fn) {
     for (const Entry& e : section.entries) fn(e);
-    for (std::string_view part : section.unread) {
-        ForEachEntryLine(part, [&](std::string_view key, std::string_view value, bool has_value) {
-            fn(Entry{key, value, has_value});
-        });
-    }
+    ForEachUnreadEntry(section, fn);
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view cp932_name, std::string folded) {
@@ -385,22 +386,27 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key) {
 
 template <class Out>
 void IniFile::Emit(Out&& out) const {
+    bool go = true;
+    const auto put = [&](std::string_view piece) {
+        if (go) go = out(piece);
+    };
     for (const Section& s : sections_) {
-        out("[");
-        out(s.name);
+        put("[");
+        put(s.name);
         // A name read from a file may end in a lone lead byte, which would take the "]" as its
         // second byte: a blank keeps them apart and is trimmed away on reading.
-        if (!s.name.empty() && !EndsWithWholeChar(std::string(s.name) + ']')) out(" ");
-        out("]\r\n");
+        if (!s.name.empty() && !EndsWithWholeChar(std::string(s.name) + ']')) put(" ");
+        put("]\r\n");
         ForEachEntry(s, [&](const Entry& e) {
-            out(e.key);
+            put(e.key);
             if (e.has_value) {
-                out("=");
-                out(e.value);
+                put("=");
+                put(e.value);
             }
-            out("\r\n");
+            put("\r\n");
         });
-        out("\r\n");
+        put("\r\n");
+        if (!go) return;
     }
 }
 
@@ -413,7 +419,10 @@ std::string IniFile::Serialize() const {
     }
     std::string out;
     out.reserve(size);
-    Emit([&out](std::string_view piece) { out += piece; });
+    Emit([&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 
@@ -423,9 +432,9 @@ bool IniFile::WritesLoadedBytes() const {
     std::size_t pos = 0;
     bool same = true;
     Emit([&](std::string_view piece) {
-        if (!same) return;
         same = loaded.compare(pos, piece.size(), piece) == 0;
         pos += piece.size();
+        return same;
     });
     return same && pos == loaded.size();
 }

@@ -96,12 +96,16 @@ class IniFile {
     std::string_view Keep(std::string cp932);  // stores written bytes for the views
     void RebuildSectionIndex();
     void Parse(std::unique_ptr<const std::string> cp932);
+    // Calls fn(const Entry&) for each entry in the parts of the file `section` has not read yet.
+    template <class Fn>
+    static void ForEachUnreadEntry(const Section& section, Fn&& fn);
     // Reads the parts of the file that `section` has not read yet into its entries.
     static void ReadEntries(const Section& section);
     // Calls fn(const Entry&) for each entry of `section` in order, read or not.
     template <class Fn>
     static void ForEachEntry(const Section& section, Fn&& fn);
-    // Hands the written form to `out` piece by piece (out(std::string_view)).
+    // Hands the written form to `out` piece by piece (bool out(std::string_view)); stops after
+    // the section in which `out` returned false.
     template <class Out>
     void Emit(Out&& out) const;
 

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <thread>
 
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_fonts.h"
@@ -29,10 +30,12 @@ void InitQtPlatform(QApplication& app) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-QtApplicationRunner::QtApplicationRunner(int& argc, char** argv)
-    : font_configuration_([] { FcInit(); }), qapp_(std::make_unique<QApplication>(argc, argv)) {
+QtApplicationRunner::QtApplicationRunner(int& argc, char** argv) {
+    // The font configuration loads while the QApplication starts: the first text of a window
+    // needs it, and loading it is a good part of a start that otherwise waits on the X server.
+    const std::jthread font_configuration([] { FcInit(); });
+    qapp_ = std::make_unique<QApplication>(argc, argv);
     InitQtPlatform(*qapp_);
-    font_configuration_.join();
 }
 
 QtApplicationRunner::~QtApplicationRunner() = default;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QTranslator>
 #include <memory>
-#include <thread>
 
 #include "platform/application.h"
 
@@ -25,10 +24,6 @@ class QtApplicationRunner {
     int Run(const vcl::Application& app);
 
   private:
-    // Loads the font configuration while the QApplication starts: the first text of a window
-    // needs it, and loading it is a good part of a start that otherwise waits on the X server.
-    // Joined before the constructor returns (or as it fails).
-    std::jthread font_configuration_;
     std::unique_ptr<QApplication> qapp_;
 };
 

@@ -17,9 +17,6 @@ FormViews::FormViews(const std::vector<vcl::Form*>& forms, vcl::Form& main) {
     }
 }
 
-// The windows go before the forms do; a form shown from now on gets none.
-FormViews::~FormViews() { alive_.reset(); }
-
 FormView* FormViews::ViewOf(const vcl::Form& form) const {
     for (const auto& v : views_)
         if (&v->Form() == &form) return v.get();

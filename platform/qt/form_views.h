@@ -15,7 +15,6 @@ class FormViews {
   public:
     // `forms` must outlive this object; `main` is one of them.
     FormViews(const std::vector<vcl::Form*>& forms, vcl::Form& main);
-    ~FormViews();
     FormViews(const FormViews&) = delete;
     FormViews& operator=(const FormViews&) = delete;
 
@@ -26,6 +25,7 @@ class FormViews {
     void Create(vcl::Form& form);
 
     std::vector<std::unique_ptr<FormView>> views_;
+    // Gone before the windows (declared after them): a form shown from then on gets none.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
