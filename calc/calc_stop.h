@@ -13,7 +13,6 @@ struct CalcStop {
 };
 
 // Runs the body of a calculation; a CalcStop thrown inside shows its message and ends the run.
-// False when the run was stopped so.
-bool RunStoppable(vcl::Services& services, const std::function<void()>& body);
+void RunStoppable(vcl::Services& services, const std::function<void()>& body);
 
 }  // namespace calc

@@ -1,26 +1,21 @@
 #include "main/ListIn.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "main/UT_CLDir.h"
+#include "main/finish_lists.h"
 #include "main/main1.h"
+#include "platform/convert.h"
 #include "platform/filesys.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
 
 namespace {
 
-constexpr int kLines = 10;
 constexpr const char* kAskSuffix = "に登録しますか？";
-
-// List k of the editor: its section of "Qrtt.dat", which is also the name shown in Label4.
-constexpr const char* kListNames[3] = {"表面仕上", "裏面仕上", "天端仕上"};
-
-std::string LineKey(int n) { return "LSF" + std::to_string(n); }
 
 }  // namespace
 
@@ -43,16 +38,14 @@ void TLI_Menu::FormShow() { EsttIn(form1_.DataFilePath()); }
 void TLI_Menu::EsttIn(const std::string& file) {
     std::string bytes;
     std::string error;
-    if (!vcl::FileExists(file) || !vcl::ReadFileBytes(file, bytes, error)) {
+    if (!vcl::ReadFileBytes(file, bytes, error)) {
         form1_.Services().ShowMessage(DataFileMissingMessage(FileDir(file)));
         Close();
         return;
     }
     const vcl::IniFile data = vcl::IniFile::FromBytes(std::move(bytes), file);
     const auto lists = Lists();
-    for (vcl::ListBox* list : lists) list->Clear();
-    for (int n = 1; n <= kLines; ++n)
-        for (int k = 0; k < 3; ++k) lists[k]->Add(data.ReadString(kListNames[k], LineKey(n), ""));
+    for (int k = 0; k < 3; ++k) lists[k]->SetItems(FinishEntries(data, k));
 }
 
 bool TLI_Menu::EsttOut(const std::string& file) {
@@ -60,9 +53,9 @@ bool TLI_Menu::EsttOut(const std::string& file) {
     std::optional<vcl::IniFile> data = form1_.LoadIni(file);
     if (!data) return false;
     const auto lists = Lists();
-    for (int n = 1; n <= kLines; ++n)
+    for (int n = 1; n <= kFinishLines; ++n)
         for (int k = 0; k < 3; ++k)
-            data->WriteString(kListNames[k], LineKey(n), lists[k]->Item(n - 1));
+            data->WriteString(kFinishSections[k], FinishKey(n), lists[k]->Item(n - 1));
     return form1_.SaveIni(*data);
 }
 
@@ -77,13 +70,8 @@ void TLI_Menu::S1Click() {
     const std::optional<vcl::IniFile> data = form1_.LoadIni(file);
     const auto lists = Lists();
     vcl::ComboBox* boxes[3] = {&form1_.ComboBox2, &form1_.ComboBox3, &form1_.ComboBox4};
-    for (int k = 0; k < 3; ++k) {
-        std::vector<std::string> entries;
-        for (int n = 1; n <= kLines; ++n)
-            entries.push_back(data ? data->ReadString(kListNames[k], LineKey(n), "")
-                                   : lists[k]->Item(n - 1));
-        boxes[k]->SetItems(std::move(entries));
-    }
+    for (int k = 0; k < 3; ++k)
+        boxes[k]->SetItems(data ? FinishEntries(*data, k) : lists[k]->Items());
     Close();
 }
 
@@ -112,7 +100,7 @@ void TLI_Menu::ListClick(int k) {
         Edit1.SetVisible(true);
         Label4.SetVisible(true);
     }
-    Label4.SetCaption(kListNames[k]);
+    Label4.SetCaption(kFinishSections[k]);
     Label5.SetCaption(std::to_string(list.ItemIndex()));
     Edit1.SetText(list.Item(list.ItemIndex()));
 }
@@ -121,12 +109,10 @@ void TLI_Menu::Edit1KeyPress(char& key) {
     if (key != 13) return;
     const std::string target = Label4.Caption();
     if (!form1_.Services().Ask(target + kAskSuffix, vcl::QuestionKind::Information)) return;
-    const std::string& index_text = Label5.Caption();
-    int index = -1;
-    std::from_chars(index_text.data(), index_text.data() + index_text.size(), index);
+    const int index = vcl::StrToIntOpt(Label5.Caption()).value_or(-1);
     const auto lists = Lists();
     for (int k = 0; k < 3; ++k) {
-        if (target == kListNames[k]) {
+        if (target == kFinishSections[k]) {
             lists[k]->SetItem(index, Edit1.Text());
             break;
         }

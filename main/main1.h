@@ -169,6 +169,11 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Writes the file back whole; false when that failed (the user has been told).
     bool SaveIni(const vcl::IniFile& ini);
 
+    // --- Printing (main1_print.cpp)
+    // Prints the sheet held in the print form under the pick-up name `name`; false when the
+    // printer failed.
+    bool PrintSheetNamed(const std::string& name);
+
     // --- Conditions (main1_conditions.cpp)
     void SetCondition(Condition group, int code);
     // Section Default of "Qrtt.dat" with the factory codes.

@@ -17,17 +17,18 @@ std::optional<int> TForm1::PrintStructureKind() const {
 
 void TForm1::Print1Click() {
     EndSettingMode();
-    if (form2_.ListBox1.Items().empty()) {
+    // The setup dialog is not shown when there is no sheet to print.
+    if (form2_.ListBox1.Items().empty() || !services_.PrinterSetup()) {
         services_.ShowMessage(kCannotPrint);
         return;
     }
-    if (!services_.PrinterSetup()) {
-        services_.ShowMessage(kCannotPrint);
-        return;
-    }
-    form2_.Edit1.SetText(ComboBox1.Text());
+    PrintSheetNamed(ComboBox1.Text());
+}
+
+bool TForm1::PrintSheetNamed(const std::string& name) {
+    form2_.Edit1.SetText(name);
     form2_.Edit2.SetText(HomeDir);
-    form2_.PrintSheet();
+    return form2_.PrintSheet();
 }
 
 void TForm1::A2Click() {
@@ -41,11 +42,8 @@ void TForm1::A2Click() {
         if (i == 0 && !services_.PrinterSetup()) return;
         const std::string name = ComboBox1.Items()[static_cast<std::size_t>(i)];
         // A refused pick-up has no sheet of its own: the previous one is not printed in its place.
-        if (calculated) {
-            form2_.Edit1.SetText(name);
-            form2_.Edit2.SetText(HomeDir);
-            if (!form2_.PrintSheet()) return;  // the printer failed: the command ends here
-        }
+        // The printer failed: the command ends here.
+        if (calculated && !PrintSheetNamed(name)) return;
         if (!ListOutPut(name, PropertyFile)) return;
     }
     SaveAndShowFirst();

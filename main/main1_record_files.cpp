@@ -49,18 +49,16 @@ std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
 
 bool TForm1::SaveIni(const vcl::IniFile& ini) {
     vcl::SaveResult result;
+    const bool exists = vcl::FileExists(ini.FileName());
     // Replacing a file by renaming would pass over its write protection: a read-only file stays.
-    if (vcl::FileExists(ini.FileName()) && ::access(ini.FileName().c_str(), W_OK) != 0) {
+    if (exists && ::access(ini.FileName().c_str(), W_OK) != 0) {
         const int err = errno;
         result.ok = false;
         result.error = vcl::posix::WriteError(ini.FileName(), err);
-    } else {
-        // Writing back the very bytes the file was loaded with keeps the same file: a load
+    } else if (!(exists && ini.WritesLoadedBytes())) {
+        // Writing back the very bytes the file was loaded with would keep the same file: a load
         // of an unchanged pick-up costs no synced write.
-        if (ini.WritesLoadedBytes() && vcl::FileExists(ini.FileName()))
-            result.ok = true;
-        else
-            result.ok = vcl::WriteFileAtomically(ini.FileName(), ini.Serialize(), result.error);
+        result = ini.UpdateFile();
     }
     if (result.ok) return true;
     Services().ShowMessage(

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "main/UT_CLDir.h"
+#include "main/finish_lists.h"
 #include "main/main1.h"
 #include "platform/filesys.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr const char* kBadArgumentMessage = "現在パラメータは使用しませんのでやり直して下さい :-P";
 constexpr const char* kOutputSection = "出力ファイル名";
-constexpr const char* kFinishSections[3] = {"表面仕上", "裏面仕上", "天端仕上"};
 
 }  // namespace
 
@@ -80,13 +80,10 @@ void TForm1::EsttIn() {
             EndAtStart();
             return;
         }
-        if (ComboBox2.Items().size() < 10) {
-            for (int n = 1; n <= 10; ++n) {
-                const std::string key = "LSF" + std::to_string(n);
-                ComboBox2.AddItem(data->ReadString(kFinishSections[0], key, ""));
-                ComboBox3.AddItem(data->ReadString(kFinishSections[1], key, ""));
-                ComboBox4.AddItem(data->ReadString(kFinishSections[2], key, ""));
-            }
+        if (ComboBox2.Items().size() < kFinishLines) {
+            vcl::ComboBox* boxes[3] = {&ComboBox2, &ComboBox3, &ComboBox4};
+            for (int k = 0; k < 3; ++k)
+                for (const std::string& entry : FinishEntries(*data, k)) boxes[k]->AddItem(entry);
         }
         PropertyFile = data->ReadString(kOutputSection, "DL", "");
         HomeDir = data->ReadString(kOutputSection, "TF", "");

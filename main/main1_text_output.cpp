@@ -4,13 +4,15 @@
 #include "main/main1.h"
 #include "platform/filesys.h"
 #include "platform/text_block.h"
+#include "print/PrnSys_layout.h"
 
 namespace {
 
 // The line that ends every block: LF CR, then the line's CR LF.
 constexpr const char* kBlockEnd = "\n\r\r\n";
-constexpr int kLabelLines = 8;
-constexpr std::size_t kHeaderLines = 12;
+// The sheet's header lines come before its eight drawing labels, as printed.
+constexpr std::size_t kHeaderLines = prnsys::kFirstLabelLine;
+constexpr std::size_t kLabelLines = prnsys::kFirstQuantityLine - prnsys::kFirstLabelLine;
 
 // The chosen name keeps its extension only when it is exactly one of these three spellings.
 std::string WithTextExtension(const std::string& path) {
