@@ -64,12 +64,7 @@ class StaticTextBinding : public ControlBinding {
             widget_->setFrameShadow(QFrame::Sunken);
             widget_->setLineWidth(1);
         }
-        const QColor back = ToQColor(text_.BackColor());
-        if (widget_->palette().color(QPalette::Window) != back) {
-            QPalette palette = widget_->palette();
-            palette.setColor(QPalette::Window, back);
-            widget_->setPalette(palette);
-        }
+        SetPaletteColor(widget_, QPalette::Window, ToQColor(text_.BackColor()));
     }
 
   private:

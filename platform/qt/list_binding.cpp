@@ -1,8 +1,8 @@
 // A list box: QListWidget. Choosing a line, by keyboard or mouse, is the model's UserSelect; so is
 // a click on the line already chosen, which changes no row in the widget. Taking the focus chooses
 // nothing.
-#include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
@@ -21,13 +21,21 @@ class ExtentList : public QListWidget {
   public:
     using QListWidget::QListWidget;
 
+    int Extent() const { return extent_; }
     void SetExtent(int px) {
         extent_ = px;
         setHorizontalScrollBarPolicy(px > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         updateGeometries();
     }
 
+    // Told of each mouse press on the lines before the list handles it.
+    std::function<void()> on_press;
+
   protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (on_press) on_press();
+        QListWidget::mousePressEvent(e);
+    }
     // The sideways range is the extent, whatever the longest line is.
     void updateGeometries() override {
         QListWidget::updateGeometries();
@@ -56,8 +64,7 @@ class ListBinding : public ControlBinding {
             Sync();
         });
         // A press that changed no row: the user clicked the chosen line again.
-        widget_->viewport()->installEventFilter(&press_watch_);
-        press_watch_.on_press = [this] { row_changed_ = false; };
+        widget_->on_press = [this] { row_changed_ = false; };
         QObject::connect(widget_, &QListWidget::pressed, Context(), [this](const QModelIndex& i) {
             if (Updating() || row_changed_ || !i.isValid()) return;
             list_.UserSelect(i.row());
@@ -78,37 +85,16 @@ class ListBinding : public ControlBinding {
             shown_items_ = items;
         }
         if (widget_->currentRow() != list_.ItemIndex()) widget_->setCurrentRow(list_.ItemIndex());
-        if (list_.HorizontalExtent() != extent_) {
-            extent_ = list_.HorizontalExtent();
-            widget_->SetExtent(extent_);
-        }
+        if (list_.HorizontalExtent() != widget_->Extent())
+            widget_->SetExtent(list_.HorizontalExtent());
         if (list_.ItemIndex() < 0) widget_->clearSelection();
-        const QColor back = ToQColor(list_.BackColor());
-        if (widget_->palette().color(QPalette::Base) != back) {
-            QPalette palette = widget_->palette();
-            palette.setColor(QPalette::Base, back);
-            widget_->setPalette(palette);
-        }
+        SetPaletteColor(widget_, QPalette::Base, ToQColor(list_.BackColor()));
     }
 
   private:
-    // Tells of each mouse press on the lines before the widget handles it.
-    class PressWatch : public QObject {
-      public:
-        std::function<void()> on_press;
-
-      protected:
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::MouseButtonPress && on_press) on_press();
-            return false;
-        }
-    };
-
     vcl::ListBox& list_;
     ExtentList* widget_;
     std::vector<std::string> shown_items_;
-    int extent_ = 0;
-    PressWatch press_watch_;
     bool row_changed_ = false;
 };
 

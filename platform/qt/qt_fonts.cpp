@@ -37,4 +37,11 @@ QFont ToQFont(const vcl::Font& font) {
     return f;
 }
 
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    if (widget->palette().color(role) == color) return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
 }  // namespace vclqt

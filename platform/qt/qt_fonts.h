@@ -1,9 +1,11 @@
 // The program's font names and how Qt shows them: the three Japanese families are drawn with the
-// IPA fonts, sizes are pixel heights.
+// IPA fonts, sizes are pixel heights; and the model's colours.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +28,8 @@ inline QColor ToQColor(std::uint32_t rgb) {
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>(rgb & 0xFF));
 }
+
+// Sets one colour of a widget's palette, leaving the palette untouched when it already holds it.
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 }  // namespace vclqt
