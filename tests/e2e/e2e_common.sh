@@ -19,5 +19,5 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_start_xvfb() {
-    start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    start_xvfb "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 }
