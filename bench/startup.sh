@@ -29,7 +29,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM
 

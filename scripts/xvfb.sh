@@ -1,6 +1,6 @@
 # Sourced by the scripts that need an X server of their own.
 #
-#   start_xvfb WORKDIR [LOG]   starts Xvfb on a free display (screen $XVFB_SCREEN), exports
+#   start_xvfb [LOG]           starts Xvfb on a free display (screen $XVFB_SCREEN), exports
 #                              DISPLAY, sets xvfb_pid; the server's messages go to LOG
 #   stop_xvfb                  ends it
 #   xvfb_serves_display N PID  true when display :N is held by the live Xvfb of process PID
@@ -39,7 +39,7 @@ xvfb_free_display() {
 }
 
 start_xvfb() {
-    local log="${2:-/dev/null}" attempt display holder
+    local log="${1:-/dev/null}" attempt display holder
     for attempt in 1 2 3 4 5; do
         display="$(xvfb_free_display)" || return 1
         Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 2>>"$log" &

@@ -1,6 +1,8 @@
 # Shared set-up of the end-to-end scripts, sourced after their arguments are read: checks the
 # tools, makes the work folder `work`, and ends the program `app_pid` (when set) and our Xvfb and
-# removes the folder when the script exits. `e2e_start_xvfb` starts our own X server.
+# removes the folder when the script exits. `e2e_start_xvfb` starts our own X server;
+# `e2e_wait_viewable`, `e2e_wait_exit` and `e2e_not_blank` wait for a window, wait for the program's
+# end and check a screenshot.
 
 for tool in Xvfb xwininfo xdotool import identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -19,5 +21,47 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 e2e_start_xvfb() {
-    start_xvfb "$work" "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    start_xvfb "$work/xvfb.log" || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+}
+
+# e2e_wait_viewable NAME [SECONDS]: waits (at most SECONDS, 10 unless told) until a window named
+# exactly NAME is viewable and sets e2e_window to it (Qt makes others of that name that are never
+# mapped). Returns 1 when none is shown in time, 2 when the program app_pid ends first.
+e2e_wait_viewable() {
+    local name="$1" tenths=$((${2:-10} * 10)) id
+    for _ in $(seq "$tenths"); do
+        for id in $(xdotool search --name "^$name\$" 2>/dev/null); do
+            if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                e2e_window="$id"
+                return 0
+            fi
+        done
+        [[ -z "$app_pid" ]] || kill -0 "$app_pid" 2>/dev/null || return 2
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_wait_exit SECONDS: waits at most SECONDS for the program app_pid to end. When it has, sets
+# e2e_status to its exit status, clears app_pid and returns 0; otherwise e2e_status is empty.
+e2e_wait_exit() {
+    e2e_status=""
+    for _ in $(seq $(($1 * 10))); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" && e2e_status=0 || e2e_status=$?
+            app_pid=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_not_blank FILE MIN_DEVIATION MIN_COLOURS: true when the picture's standard deviation is above
+# MIN_DEVIATION and it has at least MIN_COLOURS colours; sets e2e_deviation and e2e_colours.
+e2e_not_blank() {
+    e2e_deviation="$(identify -format '%[fx:standard_deviation]' "$1")"
+    e2e_colours="$(identify -format '%k' "$1")"
+    awk -v d="$e2e_deviation" -v k="$e2e_colours" -v min_d="$2" -v min_k="$3" \
+        'BEGIN { exit !(d > min_d && k >= min_k) }'
 }

@@ -27,20 +27,12 @@ cd "$home"
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$exe" >"$work/mirvak.log" 2>&1 &
 app_pid=$!
 
-shown=""
-for _ in $(seq $((window_timeout * 10))); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
+e2e_wait_viewable "$title" "$window_timeout" || {
+    if (($? == 2)); then
         echo "FAIL: mirvak ended before its window was shown" >&2
         cat "$work/mirvak.log" >&2
         exit 1
     fi
-    if xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; then
-        shown=yes
-        break
-    fi
-    sleep 0.1
-done
-[[ -n "$shown" ]] || {
     echo "FAIL: no window \"$title\" within ${window_timeout} s" >&2
     xwininfo -root -tree >&2 || true
     exit 1
@@ -50,22 +42,16 @@ sleep 1  # let it paint
 mkdir -p "$out"
 shot="$out/mirvak_e2e.png"
 import -window root "$shot"
-deviation="$(identify -format '%[fx:standard_deviation]' "$shot")"
-colours="$(identify -format '%k' "$shot")"
-echo "screenshot $shot: standard deviation $deviation, $colours colours"
-if ! awk -v d="$deviation" -v k="$colours" 'BEGIN { exit !(d > 0.05 && k >= 8) }'; then
-    echo "FAIL: the screenshot is blank" >&2
-    exit 1
-fi
+blank=""
+e2e_not_blank "$shot" 0.05 8 || blank=yes
+echo "screenshot $shot: standard deviation $e2e_deviation, $e2e_colours colours"
+[[ -z "$blank" ]] || { echo "FAIL: the screenshot is blank" >&2; exit 1; }
 echo "the main window \"$title\" is on screen"
 
 # ﾌｧｲﾙ(&F) > 終了(&Q): the program saves and ends by itself.
 # Waits up to 10 s until a window of that name is mapped.
 wait_viewable() {
-    for _ in $(seq 100); do
-        xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
-        sleep 0.1
-    done
+    e2e_wait_viewable "$1" && return 0
     echo "FAIL: no window \"$1\" on screen" >&2
     xwininfo -root -tree >&2 || true
     exit 1
@@ -87,15 +73,6 @@ xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+f
 sleep 0.5
 xdotool key q
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=""
-        break
-    fi
-    sleep 0.1
-done
-[[ -n "$status" ]] || { echo "FAIL: mirvak did not end after 終了" >&2; exit 1; }
-[[ "$status" == 0 ]] || { echo "FAIL: mirvak ended with status $status" >&2; cat "$work/mirvak.log" >&2; exit 1; }
+e2e_wait_exit 10 || { echo "FAIL: mirvak did not end after 終了" >&2; exit 1; }
+[[ "$e2e_status" == 0 ]] || { echo "FAIL: mirvak ended with status $e2e_status" >&2; cat "$work/mirvak.log" >&2; exit 1; }
 echo "PASS: mirvak showed its main window and ended by its menu"

@@ -51,15 +51,9 @@ other_window_shown() {
     done
     return 1
 }
-not_blank() {
-    local d k
-    d="$(identify -format '%[fx:standard_deviation]' "$1")"
-    k="$(identify -format '%k' "$1")"
-    awk -v d="$d" -v k="$k" 'BEGIN { exit !(d > 0.02 && k >= 4) }' || fail "the screenshot $1 is blank"
-}
 shoot() {  # shoot NAME WINDOW
     import -window "$2" "$out/$1.png"
-    not_blank "$out/$1.png"
+    e2e_not_blank "$out/$1.png" 0.02 4 || fail "the screenshot $out/$1.png is blank"
     echo "screenshot $out/$1.png"
 }
 
@@ -75,20 +69,12 @@ cd "$home"
 env -u QT_QPA_PLATFORM HOME="$work/user" XDG_RUNTIME_DIR="$work" "$exe" >"$work/tovelbra.log" 2>&1 &
 app_pid=$!
 
-# The viewable window of that title (Qt has others that are never mapped).
-find_window() {
-    local id
-    for id in $(xdotool search --name "^$title\$" 2>/dev/null); do
-        if xwininfo -id "$id" | grep -q IsViewable; then
-            window="$id"
-            return 0
-        fi
-    done
-    return 1
+e2e_wait_viewable "$title" 20 || {
+    if (($? == 2)); then fail "tovelbra ended early"; fi
+    fail "no window \"$title\" is shown"
 }
-window=""
+window="$e2e_window"
 dialog=""
-wait_for find_window || fail "no window \"$title\" is shown"
 wait_for size_is 128x84 || fail "the first window is $(window_size), not 128x84"
 sleep 0.5
 shoot tovelbra_start "$window"
@@ -133,19 +119,11 @@ dialog=""
 wait_for other_window_shown || fail "no final message"
 sleep 0.5
 shoot tovelbra_finished "$dialog"
-status=""
 for _ in 1 2 3; do
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 50); do
-        if ! kill -0 "$app_pid" 2>/dev/null; then
-            wait "$app_pid" && status=0 || status=$?
-            app_pid=""
-            break 2
-        fi
-        sleep 0.1
-    done
+    e2e_wait_exit 5 && break
 done
-[[ -n "$status" ]] || fail "tovelbra did not end after its final message"
-[[ "$status" == 0 ]] || fail "tovelbra ended with status $status"
+[[ -n "$e2e_status" ]] || fail "tovelbra did not end after its final message"
+[[ "$e2e_status" == 0 ]] || fail "tovelbra ended with status $e2e_status"
 echo "PASS: tovelbra read the file through its dialog, showed its lines and ended after printing"

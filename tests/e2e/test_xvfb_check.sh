@@ -84,7 +84,7 @@ echo "\$1" >>"$work/calls"
 exec "$real_xvfb" "\$@"
 EOF
 chmod +x "$work/bin/Xvfb"
-PATH="$work/bin:$PATH" start_xvfb "$work" "$work/xvfb.log"
+PATH="$work/bin:$PATH" start_xvfb "$work/xvfb.log"
 ours="${DISPLAY#:}"
 taken="$(head -n1 "$work/calls")"
 check "start_xvfb started twice" test "$(wc -l <"$work/calls")" = 2

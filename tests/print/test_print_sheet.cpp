@@ -9,16 +9,11 @@
 
 #include "platform/testing/scripted_services.h"
 #include "print/PrnSys_form.h"
+#include "tests/support/fixed_kind.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class FixedKind : public PrintKindSource {
-  public:
-    std::optional<int> kind = 1;
-    std::optional<int> PrintStructureKind() const override { return kind; }
-};
 
 // A picture folder with the three picture files, named as the main window names them.
 class PictureFolder {

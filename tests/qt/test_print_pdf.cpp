@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -14,22 +13,13 @@
 #include "platform/qt/qt_text.h"
 #include "print/PrnSys_form.h"
 #include "print/PrnSys_layout.h"
+#include "tests/support/fixed_kind.h"
+#include "tests/support/run_tool.h"
 
 namespace {
 
-class FixedKind : public PrintKindSource {
-  public:
-    int kind = 1;
-    std::optional<int> PrintStructureKind() const override { return kind; }
-};
-
-// The program's output of a command, or empty when it could not run.
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+// How long one of poppler's tools may take on a file.
+constexpr int kToolTimeoutMs = 30000;
 
 struct WordBox {
     double x_mm;
@@ -39,7 +29,8 @@ struct WordBox {
 // The words of page 1 with their top-left corners in millimetres from the paper's corner.
 std::map<QString, WordBox> Words(const QString& pdf) {
     const QString html =
-        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
+                kToolTimeoutMs);
     std::map<QString, WordBox> words;
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
@@ -106,9 +97,9 @@ TEST_F(PdfPrint, EveryLineStandsAtItsLayoutPlace) {
 TEST_F(PdfPrint, ThePictureFillsItsFrame) {
     SetSheet(30);
     ASSERT_TRUE(form2.PrintSheet());
-    const QString list =
-        RunTool(QStringLiteral("pdfimages"),
-                {QStringLiteral("-list"), dir.filePath(QStringLiteral("sheet.pdf"))});
+    const QString list = RunTool(
+        QStringLiteral("pdfimages"),
+        {QStringLiteral("-list"), dir.filePath(QStringLiteral("sheet.pdf"))}, kToolTimeoutMs);
     const QStringList rows = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(rows.size(), 3) << vclqt::FromQ(list);
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio

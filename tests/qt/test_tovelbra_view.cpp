@@ -4,9 +4,10 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
-#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/qt/form_view.h"
 #include "platform/testing/scripted_services.h"
@@ -17,8 +18,9 @@ namespace qttest {
 namespace {
 
 TEST(TovelbraView, TheListScrollsSidewaysOverTwiceItsWidth) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "mirvak-tovelbra-view.txt";
+    QTemporaryDir dir;  // a folder of its own, removed also when the test fails
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("lines.txt")).toStdString();
     std::ofstream(file) << std::string(400, 'x') << "\r\nshort\r\n";
     vcl::testing::ScriptedServices services;
     TovelbraProgram program(services);
@@ -31,7 +33,7 @@ TEST(TovelbraView, TheListScrollsSidewaysOverTwiceItsWidth) {
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible());
 
-    services.AnswerOpenFile(file.string());
+    services.AnswerOpenFile(file);
     program.Form1().Button1Click();
     Pump(50);
     EXPECT_EQ(view.ClientArea()->size(), QSize(321, 209));
@@ -40,7 +42,6 @@ TEST(TovelbraView, TheListScrollsSidewaysOverTwiceItsWidth) {
     QScrollBar* bar = list->horizontalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum() + list->viewport()->width(), program.Form1().LB1.HorizontalExtent());
-    std::filesystem::remove(file);
 }
 
 }  // namespace

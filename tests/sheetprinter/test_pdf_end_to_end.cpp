@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/testing/forwarding_printer.h"
 #include "sheetprinter/tovelbra_program.h"
+#include "tests/support/run_tool.h"
 
 namespace {
 
@@ -63,16 +63,12 @@ class PdfServices : public vcl::testing::ScriptedServices {
     PdfJobs jobs;
 };
 
-QString RunTool(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+// How long one of poppler's tools may take on a file.
+constexpr int kToolTimeoutMs = 60000;
 
 // The one image embedded in a PDF file, extracted losslessly.
 QImage EmbeddedImage(const QString& pdf, const QString& prefix) {
-    RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix}, kToolTimeoutMs);
     QDir dir(QFileInfo(prefix).absolutePath());
     const QStringList found =
         dir.entryList({QFileInfo(prefix).fileName() + QStringLiteral("-*.png")}, QDir::Files);
@@ -132,11 +128,12 @@ TEST_F(PdfEndToEnd, ContinuousOutputOfThreePickUpsPrintsThreePagesWithTheirPictu
     for (int job = 1; job <= 3; ++job) {
         const QString pdf = vclqt::ToQ(home.File("pdf/job-" + std::to_string(job) + ".pdf"));
         ASSERT_TRUE(QFileInfo::exists(pdf)) << job;
-        EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf})
+        EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {pdf}, kToolTimeoutMs)
                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
             << job;
-        const QString text = RunTool(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        const QString text =
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")},
+                    kToolTimeoutMs);
         EXPECT_TRUE(text.contains(QStringLiteral("【物件名：p】"))) << job;
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("【物件名：p】\\d"))))
             << job << " the marker's digit is not printed";
