@@ -48,7 +48,6 @@ echo "screenshot $shot: standard deviation $e2e_deviation, $e2e_colours colours"
 [[ -z "$blank" ]] || { echo "FAIL: the screenshot is blank" >&2; exit 1; }
 echo "the main window \"$title\" is on screen"
 
-# ﾌｧｲﾙ(&F) > 終了(&Q): the program saves and ends by itself.
 # Waits up to 10 s until a window of that name is mapped.
 wait_viewable() {
     e2e_wait_viewable "$1" && return 0
@@ -69,6 +68,7 @@ xdotool key --delay 150 alt+f q
 wait_viewable "$title"
 echo "the editor opened in its own window and gave the main window back"
 
+# ﾌｧｲﾙ(&F) > 終了(&Q): the program saves and ends by itself.
 xdotool windowfocus --sync "$window"
 xdotool key --delay 100 alt+f
 sleep 0.5
