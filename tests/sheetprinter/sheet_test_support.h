@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "main_test_support.h"
 #include "platform/testing/scripted_services.h"
 #include "sheetprinter/tovelbra_program.h"
+#include "tests/support/scoped_env.h"
 
 namespace st {
 
@@ -33,19 +32,6 @@ struct Job {
 };
 std::vector<Job> JobsOf(const std::vector<std::string>& calls);
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
-
 // tovelbra started in a fresh current folder holding the three pictures, its home folder HOME
 // there too (without "仕上拾い" unless a test makes it), its main window shown.
 class TovelbraTest : public ::testing::Test {
@@ -58,7 +44,7 @@ class TovelbraTest : public ::testing::Test {
     std::vector<vcl::testing::Event::Type> EventTypes() const;
 
     mt::TempFolder folder;
-    ScopedEnv home{"HOME", folder.Path()};
+    testenv::ScopedEnv home{"HOME", folder.Path()};
     vcl::testing::ScriptedServices services;
     TovelbraProgram program{services};
     tovelbra::TForm1* f = nullptr;
