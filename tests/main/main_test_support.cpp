@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +106,14 @@ void EnterKind(Window& w, Kind k) {
         w.f.B1Click();
     else
         w.f.U2Click();
+}
+
+void ExpectTooLargeMessage(const std::vector<std::string>& messages, const std::string& file) {
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string& message = messages[0];
+    EXPECT_NE(message.find("ファイルを保存できませんでした"), std::string::npos) << message;
+    EXPECT_NE(message.find(file), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
 }
 
 }  // namespace mt
