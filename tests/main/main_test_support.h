@@ -43,6 +43,21 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string Cp932(const std::string& utf8);
 
 inline constexpr const char* kLfCr = "\n\r";
+// The block end line of the text output.
+inline constexpr const char* kBlockEnd = "\n\r\r\n";
+// The lines as a text file's bytes in CP932, each followed by CR LF.
+std::string FileBytes(const std::vector<std::string>& lines);
+
+// The types of the events of the scripted services, in order.
+std::vector<vcl::testing::Event::Type> EventTypes(const vcl::testing::ScriptedServices& services);
+
+// One print job of the recording printer.
+struct Job {
+    std::string title;
+    std::vector<std::string> texts;  // every text drawn, in order
+    std::string picture;             // the file name of the picture drawn
+};
+std::vector<Job> JobsOf(const std::vector<std::string>& calls);
 
 // mirvak on the model with scripted services.
 struct Session {
