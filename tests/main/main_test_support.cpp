@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,6 +93,48 @@ void PrepareDataFile(TempFolder& home, const std::string& property, bool with_ou
     ASSERT_TRUE(data.UpdateFile().ok);
 }
 
+std::string FileBytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += vcl::EncodeCp932(line) + "\r\n";
+    return bytes;
+}
+
+std::vector<vcl::testing::Event::Type> EventTypes(const vcl::testing::ScriptedServices& services) {
+    std::vector<vcl::testing::Event::Type> types;
+    for (const vcl::testing::Event& e : services.Events()) types.push_back(e.type);
+    return types;
+}
+
+namespace {
+
+// "text X Y TEXT" and "picture L T R B SOURCE": the part after the given number of blanks.
+std::string After(const std::string& call, int blanks) {
+    std::size_t at = 0;
+    for (int i = 0; i < blanks && at != std::string::npos; ++i) at = call.find(' ', at + 1);
+    return at == std::string::npos ? std::string() : call.substr(at + 1);
+}
+
+bool Starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::vector<Job> JobsOf(const std::vector<std::string>& calls) {
+    std::vector<Job> jobs;
+    for (const std::string& call : calls) {
+        if (Starts(call, "begin ")) {
+            jobs.push_back({call.substr(6), {}, {}});
+        } else if (jobs.empty()) {
+            continue;
+        } else if (Starts(call, "text ")) {
+            jobs.back().texts.push_back(After(call, 3));
+        } else if (Starts(call, "picture ")) {
+            const std::string source = After(call, 5);
+            jobs.back().picture = source.substr(source.rfind('/') + 1);
+        }
+    }
+    return jobs;
+}
+
 std::string ThreePickUps() {
     const std::string base = ReadBytes(Fixture("session_property.Fa1"));
     const std::string wall = base.substr(0, base.find(Cp932("[基礎B]")));
@@ -104,6 +148,14 @@ void EnterKind(Window& w, Kind k) {
         w.f.B1Click();
     else
         w.f.U2Click();
+}
+
+void ExpectTooLargeMessage(const std::vector<std::string>& messages, const std::string& file) {
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string& message = messages[0];
+    EXPECT_NE(message.find("ファイルを保存できませんでした"), std::string::npos) << message;
+    EXPECT_NE(message.find(file), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
 }
 
 }  // namespace mt

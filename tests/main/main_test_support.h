@@ -43,6 +43,21 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string Cp932(const std::string& utf8);
 
 inline constexpr const char* kLfCr = "\n\r";
+// The block end line of the text output.
+inline constexpr const char* kBlockEnd = "\n\r\r\n";
+// The lines as a text file's bytes in CP932, each followed by CR LF.
+std::string FileBytes(const std::vector<std::string>& lines);
+
+// The types of the events of the scripted services, in order.
+std::vector<vcl::testing::Event::Type> EventTypes(const vcl::testing::ScriptedServices& services);
+
+// One print job of the recording printer.
+struct Job {
+    std::string title;
+    std::vector<std::string> texts;  // every text drawn, in order
+    std::string picture;             // the file name of the picture drawn
+};
+std::vector<Job> JobsOf(const std::vector<std::string>& calls);
 
 // mirvak on the model with scripted services.
 struct Session {
@@ -86,21 +101,33 @@ void PrepareDataFile(TempFolder& home, const std::string& property, bool with_ou
 // 擁壁A).
 std::string ThreePickUps();
 
-// A session opened on the property p.Fa1 in a fresh home folder, with its events cleared.
+// A session opened on a property (p.Fa1 unless named) in a fresh home folder.
 class OpenedProperty : public ::testing::Test {
   protected:
+    explicit OpenedProperty(const std::string& name = "p.Fa1") : file(home.File(name)) {}
+
     TempFolder home;
     Session s;
-    std::string file = home.File("p.Fa1");
+    std::string file;
 
-    void Open(const std::string& property_bytes) {
+    // Writes the property, makes it the last one of "Qrtt.dat" and opens the session on it; the
+    // events of the start are kept.
+    void Start(const std::string& property_bytes) {
         mt::WriteBytes(file, property_bytes);
         ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
         s.Open();
+    }
+    // Start, then the events cleared.
+    void Open(const std::string& property_bytes) {
+        ASSERT_NO_FATAL_FAILURE(Start(property_bytes));
         s.services.ClearEvents();
     }
     TForm1& F() { return s.F(); }
 };
+
+// The one message of a save that failed because `file` could not grow: it names the file and the
+// reason.
+void ExpectTooLargeMessage(const std::vector<std::string>& messages, const std::string& file);
 
 enum class Kind { Wall, Base, Ditch };
 

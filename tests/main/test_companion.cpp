@@ -6,6 +6,7 @@
 
 #include "main_test_support.h"
 #include "platform/filesys.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using vcl::testing::Event;
 class CompanionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        old_path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        ::setenv("PATH", home.File("nowhere").c_str(), 1);
         mt::WriteBytes(home.File("p.Fa1"), mt::Cp932("[A]\r\n延長さ=5\r\n\r\n"));
         mt::WriteBytes(home.File("Qrtt.dat"),
                        mt::Cp932("[出力ファイル名]\r\nDL=" + home.File("p.Fa1") +
@@ -30,7 +29,6 @@ class CompanionTest : public ::testing::Test {
         };
         s.services.ClearEvents();
     }
-    void TearDown() override { ::setenv("PATH", old_path_.c_str(), 1); }
 
     void PlaceCompanion(const std::string& dir) {
         std::filesystem::create_directories(dir);
@@ -39,9 +37,9 @@ class CompanionTest : public ::testing::Test {
     }
 
     mt::TempFolder home;
+    testenv::ScopedEnv path{"PATH", home.File("nowhere")};
     mt::Session s;
     int activations = 0;
-    std::string old_path_;
 };
 
 TEST_F(CompanionTest, StartsTheCompanionInTheCurrentFolderAndWaitsHidden) {
@@ -70,7 +68,7 @@ TEST_F(CompanionTest, StartsTheCompanionInTheCurrentFolderAndWaitsHidden) {
 
 TEST_F(CompanionTest, FollowsTheCurrentFolderAndFindsTheCompanionAlongThePath) {
     PlaceCompanion(home.File("bin"));
-    ::setenv("PATH", ("/nonexistent:" + home.File("bin")).c_str(), 1);
+    testenv::ScopedEnv along{"PATH", "/nonexistent:" + home.File("bin")};
     std::filesystem::create_directory(home.File("他の物件"));
     ASSERT_TRUE(vcl::SetCurrentDir(home.File("他の物件")));
 

@@ -2,7 +2,6 @@
 // 登録終了 with "Qrtt.dat" compared byte for byte, 編集放棄 and the close box, and the failures.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -29,21 +28,17 @@ const std::vector<std::string> kBack = {
     "打放補修", "モルタル刷毛引", "アスファルト塗布", "吹付タイル", "リシン吹付",
     "擬石吹付", "鉄平石張",       "石目調塗装",       "撥水剤塗布", "防水モルタル"};
 
-class Editor : public ::testing::Test {
+class Editor : public mt::OpenedProperty {
   protected:
-    mt::TempFolder home;
-    mt::Session s;
-    std::string property = home.File("物件.Fa1");
+    Editor() : OpenedProperty("物件.Fa1") {}
+
     std::string data_file = home.File("Qrtt.dat");
 
     void SetUp() override {
-        mt::WriteBytes(property, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
-        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, property, true));
-        s.Open();
+        ASSERT_NO_FATAL_FAILURE(Start(mt::ReadBytes(mt::Fixture("session_property.Fa1"))));
         ASSERT_EQ(F().ComboBox1.Text(), "擁壁A");
         s.services.ClearEvents();
     }
-    TForm1& F() { return s.F(); }
     TLI_Menu& E() { return s.program->LI_Menu(); }
     void Open() { F().E1.UserClick(); }
     // Chooses line `index` of `list`, types `text` and stores it with OK.
@@ -127,7 +122,7 @@ TEST_F(Editor, BackSectionWithThreeKeysComesBackWithTenAndEverythingElseAsItWas)
         "[天端仕上]\r\nLSF1=t1\r\nLSF2=t2\r\nLSF3=t3\r\nLSF4=t4\r\nLSF5=t5\r\nLSF6=t6\r\n"
         "LSF7=t7\r\nLSF8=t8\r\nLSF9=t9\r\nLSF10=t10\r\n\r\n";
     const std::string rest =
-        "[出力ファイル名]\r\nDL=" + property + "\r\nTF=" + home.Path() +
+        "[出力ファイル名]\r\nDL=" + file + "\r\nTF=" + home.Path() +
         "\r\n\r\n[Default]\r\nNe=1\r\nAd=1\r\nNn=2\r\nSr=1\r\nSh=1\r\nPs=1\r\n\r\n"
         "[自社]\r\n担当=山田\r\n\r\n";
     mt::WriteBytes(
@@ -243,7 +238,7 @@ TEST_F(Editor, PickUpEditedOnScreenKeepsItsValuesAcrossTheEditor) {
         F().ComboBox2.UserSetText("手入力の仕上");
         F().N6061.UserClick();
         Open();
-        EXPECT_EQ(vcl::IniFile(property).ReadString("擁壁A", "延長さ", ""), save ? "8880" : "9990")
+        EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), save ? "8880" : "9990")
             << "saved before the editor opens";
         if (save) {
             Store(E().ListBox1, 0, "打放補修Ａ");
@@ -292,11 +287,7 @@ TEST_F(Editor, DataFileThatCannotBeWrittenKeepsTheEditorOpenWithItsEdits) {
         mt::FileSizeLimit limit(64);
         E().S1.UserClick();
     }
-    ASSERT_EQ(s.services.Messages().size(), 1u);
-    const std::string message = s.services.Messages()[0];
-    EXPECT_NE(message.find("ファイルを保存できませんでした"), std::string::npos) << message;
-    EXPECT_NE(message.find(data_file), std::string::npos) << message;
-    EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+    ASSERT_NO_FATAL_FAILURE(mt::ExpectTooLargeMessage(s.services.Messages(), data_file));
     EXPECT_EQ(mt::ReadBytes(data_file), before);
     EXPECT_EQ(home.Entries(), (std::vector<std::string>{"Qrtt.dat", "物件.Fa1"}));
     EXPECT_TRUE(E().Visible());
@@ -315,7 +306,7 @@ TEST_F(Editor, PickUpThatCannotBeSavedKeepsTheMainWindowAndDoesNotOpen) {
         Open();
     }
     ASSERT_EQ(s.services.Messages().size(), 1u);
-    EXPECT_NE(s.services.Messages()[0].find(property), std::string::npos);
+    EXPECT_NE(s.services.Messages()[0].find(file), std::string::npos);
     EXPECT_FALSE(E().Visible());
     EXPECT_TRUE(F().Visible());
     EXPECT_EQ(F().REdit1.Text(), "7770") << "what is on screen stays";

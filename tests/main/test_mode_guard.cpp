@@ -27,16 +27,10 @@ std::string WallRecord(bool bars) {
     return record;
 }
 
-class ModeGuard : public ::testing::Test {
+class ModeGuard : public mt::OpenedProperty {
   protected:
-    mt::TempFolder home;
-    std::string file = home.File("p.Fa1");
-    mt::Session s;
-
     void Open(bool bars) {
-        mt::WriteBytes(file, mt::Cp932(WallRecord(bars)));
-        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
-        s.Open();
+        ASSERT_NO_FATAL_FAILURE(Start(mt::Cp932(WallRecord(bars))));
         ASSERT_EQ(s.F().ComboBox1.Text(), "A");
         ASSERT_EQ(s.F().ComboBox2.Text(), "壁表面");
     }
@@ -178,7 +172,8 @@ TEST_F(ModeGuard, EndingNoModeChangesNothing) {
 
 namespace {
 
-// Text output, print-all, the editor and the companion start inside the CB mode: the file keeps the block finishes.
+// Text output, print-all, the editor and the companion start inside the CB mode: the file keeps the
+// block finishes.
 TEST_F(ModeGuard, CommandsOverThePickUpsLeaveTheBlockModeFirst) {
     for (int command = 0; command < 4; ++command) {
         s = mt::Session{};

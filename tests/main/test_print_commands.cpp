@@ -23,15 +23,11 @@ class PrintCommands : public mt::OpenedProperty {
     }
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
-        for (const std::string& c : s.services.printer.Calls())
-            if (c.rfind("begin ", 0) == 0) titles.push_back(c.substr(6));
+        for (const mt::Job& job : mt::JobsOf(s.services.printer.Calls()))
+            titles.push_back(job.title);
         return titles;
     }
-    std::vector<Event::Type> Types() const {
-        std::vector<Event::Type> types;
-        for (const Event& e : s.services.Events()) types.push_back(e.type);
-        return types;
-    }
+    std::vector<Event::Type> Types() const { return mt::EventTypes(s.services); }
 };
 
 TEST_F(PrintCommands, PrintRefusesAnEmptySheetWithoutDialog) {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -16,20 +15,13 @@ namespace {
 
 using mt::FileSizeLimit;
 
-class SaveFailure : public ::testing::Test {
+class SaveFailure : public mt::OpenedProperty {
   protected:
-    mt::TempFolder home;
-    mt::Session s;
-    std::string file = home.File("p.Fa1");
-
     void SetUp() override {
-        mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
-        ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, file, true));
-        s.Open();
+        ASSERT_NO_FATAL_FAILURE(Start(mt::ReadBytes(mt::Fixture("session_property.Fa1"))));
         ASSERT_EQ(F().ComboBox1.Text(), "擁壁A");
         s.services.ClearEvents();
     }
-    TForm1& F() { return s.F(); }
 
     // Runs `op` while files cannot grow, and checks the message and the files.
     void ExpectRefused(const std::function<void()>& op, const std::string& refused_file) {
@@ -39,11 +31,7 @@ class SaveFailure : public ::testing::Test {
             FileSizeLimit limit(64);
             op();
         }
-        ASSERT_EQ(s.services.Messages().size(), 1u);
-        const std::string message = s.services.Messages()[0];
-        EXPECT_NE(message.find("ファイルを保存できませんでした"), std::string::npos) << message;
-        EXPECT_NE(message.find(refused_file), std::string::npos) << message;
-        EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+        ASSERT_NO_FATAL_FAILURE(mt::ExpectTooLargeMessage(s.services.Messages(), refused_file));
         EXPECT_EQ(mt::ReadBytes(file), property);
         EXPECT_EQ(mt::ReadBytes(home.File("Qrtt.dat")), data);
         EXPECT_EQ(home.Entries(), (std::vector<std::string>{"Qrtt.dat", "p.Fa1"}))

@@ -14,8 +14,6 @@ namespace {
 
 using vcl::testing::Event;
 
-constexpr const char* kBlockEnd = "\n\r\r\n";
-
 class TextOutput : public mt::OpenedProperty {
   protected:
     void SetUp() override { Open(mt::ThreePickUps()); }
@@ -35,11 +33,6 @@ class TextOutput : public mt::OpenedProperty {
         CalculateByKind(F(), F().Form2(), F().Services());
         return F().Form2().ListBox1.Items();
     }
-    static std::string Bytes(const std::vector<std::string>& lines) {
-        std::string out;
-        for (const std::string& l : lines) out += vcl::EncodeCp932(l) + "\r\n";
-        return out;
-    }
     void Output(const std::string& chosen) {
         s.services.AnswerOpenFile(chosen);
         F().T1Click();
@@ -55,7 +48,7 @@ TEST_F(TextOutput, SingleFormWritesTheSheetWithoutItsLabelsThenTheBlockEnd) {
     std::vector<std::string> want;
     for (int i = 0; i < 12; ++i) want.push_back("行" + std::to_string(i));
     for (int i = 20; i < 30; ++i) want.push_back("行" + std::to_string(i));
-    EXPECT_EQ(mt::ReadBytes(home.File("out.txt")), Bytes(want) + kBlockEnd);
+    EXPECT_EQ(mt::ReadBytes(home.File("out.txt")), mt::FileBytes(want) + mt::kBlockEnd);
 
     // The dialog as the command asks for it.
     ASSERT_EQ(s.services.Events().size(), 1u);
@@ -69,7 +62,7 @@ TEST_F(TextOutput, SingleFormWritesTheSheetWithoutItsLabelsThenTheBlockEnd) {
     SetSheet(30);
     Output(home.File("out.txt"));
     EXPECT_EQ(mt::ReadBytes(home.File("out.txt")),
-              Bytes(want) + kBlockEnd + Bytes(want) + kBlockEnd);
+              mt::FileBytes(want) + mt::kBlockEnd + mt::FileBytes(want) + mt::kBlockEnd);
     EXPECT_EQ(s.services.Events()[1].open.file_name, home.File("out.txt"));
 }
 
@@ -78,10 +71,10 @@ TEST_F(TextOutput, ShortSheetsWriteOnlyTheBlockEnd) {
         SetSheet(lines);
         Output(home.File("short.txt"));
     }
-    EXPECT_EQ(mt::ReadBytes(home.File("short.txt")), std::string(kBlockEnd) + kBlockEnd);
+    EXPECT_EQ(mt::ReadBytes(home.File("short.txt")), std::string(mt::kBlockEnd) + mt::kBlockEnd);
     SetSheet(9);
     Output(home.File("nine.txt"));
-    EXPECT_EQ(mt::ReadBytes(home.File("nine.txt")), Bytes({"行0"}) + kBlockEnd);
+    EXPECT_EQ(mt::ReadBytes(home.File("nine.txt")), mt::FileBytes({"行0"}) + mt::kBlockEnd);
 }
 
 TEST_F(TextOutput, TheExtensionIsKeptOnlyInThreeSpellings) {
@@ -141,8 +134,8 @@ TEST_F(TextOutput, ContinuousFormWritesEveryWholeSheetWithItsKindMarker) {
     F().REdit1.SetText("5550");  // not saved: the loop calculates the stored pick-ups
     const std::string stored = mt::ReadBytes(file);
     std::string want;
-    for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += Bytes(SheetOf(name));
-    want += kBlockEnd;
+    for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
+    want += mt::kBlockEnd;
     mt::WriteBytes(file, stored);
     F().ComboBox1.SetItemIndex(1);
     F().Form2().ListBox1.Clear();  // the continuous form needs no sheet
@@ -171,10 +164,10 @@ TEST_F(TextOutput, ContinuousFormLeavesOutAPickUpItsCalculationRefuses) {
     ASSERT_TRUE(ini.UpdateFile().ok);
     F().Q1Click();
     std::string want;
-    for (const char* name : {"擁壁A", "擁壁C"}) want += Bytes(SheetOf(name));
+    for (const char* name : {"擁壁A", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
     s.services.ClearEvents();
     Output(home.File("all.txt"));
-    EXPECT_EQ(mt::ReadBytes(home.File("all.txt")), want + kBlockEnd);
+    EXPECT_EQ(mt::ReadBytes(home.File("all.txt")), want + mt::kBlockEnd);
     EXPECT_EQ(s.services.Messages().size(), 1u) << "the refusal is told once";
 }
 
@@ -185,7 +178,7 @@ TEST_F(TextOutput, ContinuousFormOfAPropertyWithoutPickUpsWritesOnlyTheBlockEnd)
     ASSERT_TRUE(F().ComboBox1.Items().empty());
     F().Q1Click();
     Output(home.File("none.txt"));
-    EXPECT_EQ(mt::ReadBytes(home.File("none.txt")), kBlockEnd);
+    EXPECT_EQ(mt::ReadBytes(home.File("none.txt")), mt::kBlockEnd);
     EXPECT_EQ(F().ComboBox1.Text(), "");
 }
 

@@ -2,14 +2,14 @@
 // PATH; only executable files count.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "file_helpers.h"
 #include "platform/filesys.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -18,17 +18,9 @@ namespace fs = std::filesystem;
 class FindProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("mirvak-find-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        for (const char* d : {"exe", "cur", "p1", "p2"}) fs::create_directories(root / d);
-        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-        ::setenv("PATH", (Dir("p1") + "::" + Dir("p2")).c_str(), 1);
+        for (const char* d : {"exe", "cur", "p1", "p2"}) fs::create_directories(root.File(d));
     }
-    void TearDown() override {
-        ::setenv("PATH", old_path.c_str(), 1);
-        fs::remove_all(root);
-    }
-    std::string Dir(const char* d) const { return (root / d).string(); }
+    std::string Dir(const char* d) const { return root.File(d); }
     std::string Place(const char* d, mode_t mode = 0755) {
         const std::string path = Dir(d) + "/tovelbra";
         std::ofstream(path) << "#!/bin/sh\n";
@@ -37,8 +29,8 @@ class FindProgramTest : public ::testing::Test {
     }
     std::string Find() const { return vcl::FindProgram("tovelbra", Dir("exe"), Dir("cur")); }
 
-    fs::path root;
-    std::string old_path;
+    testfiles::TempDir root;
+    testenv::ScopedEnv path{"PATH", Dir("p1") + "::" + Dir("p2")};
 };
 
 TEST_F(FindProgramTest, BesideTheExecutableThenTheCurrentFolderThenThePath) {

@@ -17,6 +17,7 @@
 #include "platform/filesys.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_services.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 
@@ -63,17 +64,11 @@ int Zombies() {
 class CompanionStartTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("mirvak-companion-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "work");
         fs::create_directories(root / "path");
         old_dir = fs::current_path();
         fs::current_path(root / "work");
-        old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-        ::setenv("PATH", ((root / "path").string() + ":" + old_path).c_str(), 1);
-        ::setenv("COMPANION_LOG", (root / "log").c_str(), 1);
-        ::setenv("COMPANION_RELEASE", (root / "release").c_str(), 1);
-        ::setenv("COMPANION_MARK", "mirvak の環境", 1);
         beside = fs::path(vcl::ExecutablePath()).parent_path() / "tovelbra";
 
         f.OnActivate = [this] { ++activations; };
@@ -84,7 +79,6 @@ class CompanionStartTest : public ::testing::Test {
     void TearDown() override {
         fs::remove(beside);
         fs::current_path(old_dir);
-        ::setenv("PATH", old_path.c_str(), 1);
         fs::remove_all(root);
     }
 
@@ -109,8 +103,14 @@ class CompanionStartTest : public ::testing::Test {
         f.FileE1Click();
     }
 
-    fs::path root, old_dir, beside;
-    std::string old_path;
+    fs::path root = fs::temp_directory_path() / ("mirvak-companion-" + std::to_string(::getpid()));
+    fs::path old_dir, beside;
+    // The stand-in companion finds its log, its release file and its mark here.
+    testenv::ScopedEnv env_path{
+        "PATH", (root / "path").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
+    testenv::ScopedEnv env_log{"COMPANION_LOG", (root / "log").string()};
+    testenv::ScopedEnv env_release{"COMPANION_RELEASE", (root / "release").string()};
+    testenv::ScopedEnv env_mark{"COMPANION_MARK", "mirvak の環境"};
     vcl::Application app;
     CountingServices services;
     TForm2 form2{app};

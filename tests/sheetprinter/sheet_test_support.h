@@ -4,47 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "main_test_support.h"
 #include "platform/testing/scripted_services.h"
 #include "sheetprinter/tovelbra_program.h"
+#include "tests/support/scoped_env.h"
 
 namespace st {
 
-// One line end of the text output, and its block end line.
-inline constexpr const char* kCrLf = "\r\n";
-inline constexpr const char* kBlockEnd = "\n\r\r\n";
+// The text output files and the print jobs, as mirvak's tests read and write them.
+using mt::FileBytes;
+using mt::Job;
+using mt::JobsOf;
+using mt::kBlockEnd;
 
 // The lines of one sheet of the continuous form: line 0 is the kind marker "【物件名：NAME】K",
 // then `count - 1` lines "NAME line i".
 std::vector<std::string> SheetLines(const std::string& name, char kind, int count = 24);
-// The lines as a file's bytes in CP932, each followed by CR LF.
-std::string FileBytes(const std::vector<std::string>& lines);
-
-// One print job of the recording printer.
-struct Job {
-    std::string title;
-    std::vector<std::string> texts;  // every text drawn, in order
-    std::string picture;             // the file name of the picture drawn
-};
-std::vector<Job> JobsOf(const std::vector<std::string>& calls);
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const std::string& value);
-    ~ScopedEnv();
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 // tovelbra started in a fresh current folder holding the three pictures, its home folder HOME
 // there too (without "仕上拾い" unless a test makes it), its main window shown.
@@ -55,10 +33,10 @@ class TovelbraTest : public ::testing::Test {
     // Writes the file and chooses it through Button1.
     void Read(const std::string& bytes);
     std::vector<Job> Jobs() const { return JobsOf(services.printer.Calls()); }
-    std::vector<vcl::testing::Event::Type> EventTypes() const;
+    std::vector<vcl::testing::Event::Type> EventTypes() const { return mt::EventTypes(services); }
 
     mt::TempFolder folder;
-    ScopedEnv home{"HOME", folder.Path()};
+    testenv::ScopedEnv home{"HOME", folder.Path()};
     vcl::testing::ScriptedServices services;
     TovelbraProgram program{services};
     tovelbra::TForm1* f = nullptr;
