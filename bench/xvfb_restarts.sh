@@ -57,7 +57,7 @@ refused=0
 other=0
 t0="$(date +%s)"
 for ((i = 1; i <= starts; i++)); do
-    start_once && continue
+    start_once 2>/dev/null && continue  # (the shell's own note of a program that aborted)
     if grep -q "could not connect to display" "$work/start.err"; then
         refused=$((refused + 1))
         ((refused > 3)) || { echo "start $i refused:"; head -n 3 "$work/start.err"; }
