@@ -15,14 +15,14 @@ constexpr int kCompanionPollMs = 100;
 
 }  // namespace
 
-// The companion is looked up beside this program's own file, then in the current folder, then
-// along PATH, and started there without a shell, without arguments, in the current folder (its
-// picture folder). A companion that is missing or cannot start gives no process to wait for.
+// The companion is looked up beside this program's own file, then along PATH, never in the
+// current folder: that is the folder of the document chosen last, which may be anyone's. It is
+// started without a shell, without arguments, in the current folder (its picture folder). A
+// companion that is missing or cannot start gives no process to wait for.
 void TForm1::FileE1Click() {
     EndSettingMode();
     const std::string current = vcl::GetCurrentDir();
-    const std::string program =
-        vcl::FindProgram(kCompanionProgram, FileDir(vcl::ExecutablePath()), current);
+    const std::string program = vcl::FindProgram(kCompanionProgram, FileDir(vcl::ExecutablePath()));
     std::unique_ptr<vcl::Process> companion;
     if (!program.empty()) companion = services_.StartProcess(program, current);
     Hide();

@@ -75,22 +75,18 @@ std::string FindFileNoCase(const std::string& dir, const std::string& name) {
     return {};
 }
 
-std::string FindProgram(const std::string& name, const std::string& exe_dir,
-                        const std::string& current_dir) {
-    for (const std::string& dir : {exe_dir, current_dir}) {
-        if (dir.empty()) continue;
-        const fs::path p = fs::path(dir) / name;
+std::string FindProgram(const std::string& name, const std::string& exe_dir) {
+    if (!exe_dir.empty()) {
+        const fs::path p = fs::path(exe_dir) / name;
         if (IsExecutableFile(p)) return p.string();
     }
     const char* path_env = std::getenv("PATH");
     std::string_view rest = path_env ? path_env : "";
     while (!rest.empty()) {
         const auto colon = rest.find(':');
-        const std::string_view dir = rest.substr(0, colon);
-        if (!dir.empty()) {
-            const fs::path p = fs::path(std::string(dir)) / name;
-            if (IsExecutableFile(p)) return p.string();
-        }
+        const fs::path dir(rest.substr(0, colon));
+        // An empty or relative entry names a place in the current folder.
+        if (dir.is_absolute() && IsExecutableFile(dir / name)) return (dir / name).string();
         if (colon == std::string_view::npos) break;
         rest.remove_prefix(colon + 1);
     }

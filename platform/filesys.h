@@ -17,9 +17,9 @@ std::string ExecutablePath();
 // Finds a file in `dir` by name, whatever the letter case of the name on disk; returns the path
 // as found, or empty.
 std::string FindFileNoCase(const std::string& dir, const std::string& name);
-// Looks a program up: beside `exe_dir`, then in `current_dir`, then along PATH. Empty when none.
-std::string FindProgram(const std::string& name, const std::string& exe_dir,
-                        const std::string& current_dir);
+// Looks a program up: beside `exe_dir`, then along the absolute entries of PATH; never in the
+// current folder. Empty when none.
+std::string FindProgram(const std::string& name, const std::string& exe_dir);
 
 inline constexpr char kPathSeparator = '/';
 

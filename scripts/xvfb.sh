@@ -11,6 +11,10 @@
 # one that took the display from under ours. Otherwise ours is ended and started again on another
 # display. (Xvfb writes no lock file when it chooses the display itself with -displayfd, so the
 # number is chosen here.)
+#
+# The server runs with -noreset: an X server resets when its last client leaves, and a client that
+# connects during the reset is refused. Scripts that start programs one after another would meet a
+# reset at every start.
 xvfb_pid=""
 
 xvfb_lock_holder() {
@@ -42,7 +46,7 @@ start_xvfb() {
     local log="${1:-/dev/null}" attempt display holder
     for attempt in 1 2 3 4 5; do
         display="$(xvfb_free_display)" || return 1
-        Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 2>>"$log" &
+        Xvfb ":$display" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 2>>"$log" &
         xvfb_pid=$!
         for _ in $(seq 100); do
             kill -0 "$xvfb_pid" 2>/dev/null || break  # it could not take the display

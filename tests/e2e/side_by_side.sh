@@ -29,10 +29,10 @@ disturb() {
     while [[ ! -e "$work/stop" ]]; do
         : >"$work/other_display"
         if ((n % 2 == 0)); then
-            Xvfb -displayfd 3 -nolisten tcp 3>"$work/other_display" 2>/dev/null &
+            Xvfb -displayfd 3 -nolisten tcp -noreset 3>"$work/other_display" 2>/dev/null &
         else
             display="$(xvfb_free_display)"
-            Xvfb ":$display" -displayfd 3 -nolisten tcp 3>"$work/other_display" 2>/dev/null &
+            Xvfb ":$display" -displayfd 3 -nolisten tcp -noreset 3>"$work/other_display" 2>/dev/null &
         fi
         pid=$!
         for _ in $(seq 50); do grep -q . "$work/other_display" && break; sleep 0.1; done

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The X-server start of the scripts takes a display only when its own Xvfb holds it: a display
 # held by another program's server is refused, and start_xvfb then starts again on another one.
+# Its server does not reset when its last client leaves, so the next client is never refused.
 #
 #   test_xvfb_check.sh REPOSITORY
 set -euo pipefail
 
 repo="${1:?usage: test_xvfb_check.sh REPOSITORY}"
-for tool in Xvfb xwininfo; do
+for tool in Xvfb xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 real_xvfb="$(command -v Xvfb)"
@@ -39,6 +40,11 @@ check() {
 }
 refused() { ! "$@"; }
 answers() { xwininfo -root >/dev/null 2>&1; }
+# A property one client sets on the root window is gone after a reset of the server.
+kept_after_last_client() {
+    xprop -root -f MIRVAK_RESET_MARK 8s -set MIRVAK_RESET_MARK kept &&
+        xprop -root MIRVAK_RESET_MARK 2>/dev/null | grep -q '"kept"'
+}
 wait_for_lock() {  # DISPLAY PID: until the server of PID holds the display and answers
     for _ in $(seq 100); do
         [[ "$(xvfb_lock_holder "$1")" == "$2" ]] && DISPLAY=":$1" xwininfo -root >/dev/null 2>&1 && return 0
@@ -49,7 +55,7 @@ wait_for_lock() {  # DISPLAY PID: until the server of PID holds the display and 
 
 # Another program's server.
 other="$(xvfb_free_display)"
-Xvfb ":$other" -nolisten tcp 2>/dev/null &
+Xvfb ":$other" -nolisten tcp -noreset 2>/dev/null &
 other_pid=$!
 wait_for_lock "$other" "$other_pid" || { echo "FAIL: the other Xvfb did not start" >&2; exit 1; }
 
@@ -76,7 +82,7 @@ cat >"$work/bin/Xvfb" <<EOF
 #!/usr/bin/env bash
 if [[ ! -e "$work/calls" ]]; then
     echo "\$1" >"$work/calls"
-    "$real_xvfb" "\$1" -nolisten tcp 2>/dev/null &
+    "$real_xvfb" "\$1" -nolisten tcp -noreset 2>/dev/null &
     echo \$! >"$work/taker_pid"
     while :; do sleep 0.1; done
 fi
@@ -91,6 +97,7 @@ check "start_xvfb started twice" test "$(wc -l <"$work/calls")" = 2
 check "start_xvfb refused the display taken from under it" test ":$ours" != "$taken"
 check "start_xvfb's display is served by its own Xvfb" xvfb_serves_display "$ours" "$xvfb_pid"
 check "start_xvfb's server answers" answers
+check "start_xvfb's server does not reset when its last client leaves" kept_after_last_client
 check "the refusal is logged" grep -q "display $taken is not served by our Xvfb" "$work/xvfb.log"
 end_pid "$(cat "$work/taker_pid")"
 rm -f "$work/taker_pid"
@@ -104,4 +111,4 @@ if ((failures > 0)); then
     echo "FAIL: $failures checks failed" >&2
     exit 1
 fi
-echo "PASS: start_xvfb takes only a display its own Xvfb holds"
+echo "PASS: start_xvfb takes only a display its own Xvfb holds, and its server does not reset"

@@ -1,5 +1,6 @@
 // 編集File印刷[β版] on the model: the companion's lookup and start, the main window hidden while
-// it runs and shown after without an activation, and a companion that is missing.
+// it runs and shown after without an activation, and a companion that is missing or only in the
+// current folder.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -12,7 +13,8 @@ namespace {
 
 using vcl::testing::Event;
 
-// mirvak opened in the hidden mode on a property of one pick-up; PATH leads nowhere.
+// mirvak opened in the hidden mode on a property of one pick-up, its home the current folder; PATH
+// leads nowhere.
 class CompanionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,6 +32,14 @@ class CompanionTest : public ::testing::Test {
         s.services.ClearEvents();
     }
 
+    void ExpectBackAtOnceWithoutAStart() {
+        EXPECT_TRUE(s.services.Events().empty());
+        EXPECT_EQ(s.services.WaitForMessagesCalls(), 0);
+        EXPECT_TRUE(s.F().Visible());
+        EXPECT_EQ(activations, 0);
+        EXPECT_TRUE(s.services.Messages().empty());
+    }
+
     void PlaceCompanion(const std::string& dir) {
         std::filesystem::create_directories(dir);
         mt::WriteBytes(dir + "/tovelbra", "#!/bin/sh\n");
@@ -43,7 +53,8 @@ class CompanionTest : public ::testing::Test {
 };
 
 TEST_F(CompanionTest, StartsTheCompanionInTheCurrentFolderAndWaitsHidden) {
-    PlaceCompanion(home.Path());
+    PlaceCompanion(home.File("bin"));
+    testenv::ScopedEnv along{"PATH", home.File("bin")};
     s.services.process_polls = 3;
     std::vector<bool> shown_while_waiting;
     s.services.on_wait = [&] { shown_while_waiting.push_back(s.F().Visible()); };
@@ -54,7 +65,7 @@ TEST_F(CompanionTest, StartsTheCompanionInTheCurrentFolderAndWaitsHidden) {
     ASSERT_EQ(s.services.Events().size(), 1u);
     const Event& start = s.services.Events()[0];
     EXPECT_EQ(start.type, Event::Type::StartProcess);
-    EXPECT_EQ(start.text, home.File("tovelbra"));
+    EXPECT_EQ(start.text, home.File("bin") + "/tovelbra");
     EXPECT_EQ(start.working_dir, home.Path());
     // The wait blocks for messages between polls; it never spins on the pump.
     EXPECT_EQ(shown_while_waiting, (std::vector<bool>{false, false, false}));
@@ -82,14 +93,24 @@ TEST_F(CompanionTest, FollowsTheCurrentFolderAndFindsTheCompanionAlongThePath) {
 
 TEST_F(CompanionTest, AMissingCompanionGivesTheWindowBackAtOnceWithoutAMessage) {
     s.F().FileE1Click();
-    EXPECT_TRUE(s.services.Events().empty());
-    EXPECT_EQ(s.services.WaitForMessagesCalls(), 0);
-    EXPECT_TRUE(s.F().Visible());
-    EXPECT_EQ(activations, 0);
+    ExpectBackAtOnceWithoutAStart();
+}
+
+// The current folder is the folder of the property chosen last: a program of that name there, or
+// in a folder of it named on PATH, is not run.
+TEST_F(CompanionTest, ACompanionInTheCurrentFolderIsNotRun) {
+    std::filesystem::create_directory(home.File("他の物件"));
+    ASSERT_TRUE(vcl::SetCurrentDir(home.File("他の物件")));
+    PlaceCompanion(home.File("他の物件"));
+    PlaceCompanion(home.File("他の物件/bin"));
+    testenv::ScopedEnv along{"PATH", ":.:bin:" + home.File("nowhere")};
+    s.F().FileE1Click();
+    ExpectBackAtOnceWithoutAStart();
 }
 
 TEST_F(CompanionTest, ACompanionThatCannotStartGivesTheWindowBackAtOnce) {
-    PlaceCompanion(home.Path());
+    PlaceCompanion(home.File("bin"));
+    testenv::ScopedEnv along{"PATH", home.File("bin")};
     s.services.process_polls = -1;
     s.F().FileE1Click();
     EXPECT_EQ(s.services.Events().size(), 1u);

@@ -1,7 +1,7 @@
 // 編集File印刷[β版] with real processes: a stand-in companion (tests/data/companion) placed beside
-// this test program, in the current folder and on PATH. The lookup order, the working folder,
-// the environment, the main window hidden while the companion runs and shown after without an
-// activation, a missing companion, and no process left behind.
+// this test program, in the current folder and on PATH. The lookup order (never the current
+// folder), the working folder, the environment, the main window hidden while the companion runs
+// and shown after without an activation, a missing companion, and no process left behind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -143,16 +143,9 @@ TEST_F(CompanionStartTest, TheCompanionBesideTheProgramRunsInTheCurrentFolder) {
     EXPECT_LT(services.waits, 500);
 }
 
-TEST_F(CompanionStartTest, ThenTheCurrentFolderThenThePath) {
+TEST_F(CompanionStartTest, ThenThePathNotTheCurrentFolder) {
     Place(root / "work" / "tovelbra");
     Place(root / "path" / "tovelbra");
-    Run();
-    EXPECT_EQ(ReadLog(root / "log").at("program"), (root / "work" / "tovelbra").string());
-
-    fs::remove(root / "log");
-    fs::remove(root / "release");
-    fs::remove(root / "work" / "tovelbra");
-    seen_running = false;
     Run();
     EXPECT_EQ(ReadLog(root / "log").at("program"), (root / "path" / "tovelbra").string());
     EXPECT_EQ(ReadLog(root / "log").at("dir"), (root / "work").string());
@@ -160,13 +153,20 @@ TEST_F(CompanionStartTest, ThenTheCurrentFolderThenThePath) {
     EXPECT_EQ(Zombies(), 0);
 }
 
+// A companion that is missing, or only in the current folder (the folder of the document chosen
+// last), is not run: the window comes back at once.
 TEST_F(CompanionStartTest, AMissingCompanionGivesTheWindowBackAtOnce) {
-    Run();
-    EXPECT_FALSE(seen_running);
-    EXPECT_EQ(services.waits, 0);
-    EXPECT_TRUE(f.Visible());
-    EXPECT_TRUE(view.isVisible());
-    EXPECT_EQ(activations, 0);
+    for (const bool in_current_folder : {false, true}) {
+        SCOPED_TRACE(in_current_folder ? "in the current folder" : "missing");
+        if (in_current_folder) Place(root / "work" / "tovelbra");
+        Run();
+        EXPECT_FALSE(seen_running);
+        EXPECT_FALSE(fs::exists(root / "log"));
+        EXPECT_EQ(services.waits, 0);
+        EXPECT_TRUE(f.Visible());
+        EXPECT_TRUE(view.isVisible());
+        EXPECT_EQ(activations, 0);
+    }
 }
 
 }  // namespace
