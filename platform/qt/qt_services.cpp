@@ -103,8 +103,12 @@ std::optional<std::string> QtServices::OpenFile(const vcl::OpenDialogRequest& re
     return FromQ(path);
 }
 
+// Printing to a file, the dialog proposes the file the next job writes, one that does not exist
+// yet, so it asks nothing about it.
 bool QtServices::PrinterSetup() {
-    QPrintDialog dialog(&QPrinterObject(), DialogParent());
+    QPrinter& printer = QPrinterObject();
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer_->ProposeOutputFile();
+    QPrintDialog dialog(&printer, DialogParent());
     dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
     return dialog.exec() == QDialog::Accepted;
 }
