@@ -27,32 +27,17 @@ int QtPrinter::PhysicalOffsetY() const {
     return printer_.pageLayout().paintRectPixels(printer_.resolution()).top();
 }
 
-namespace {
-
-// "sheet.pdf" -> "sheet-3.pdf"; a name without ".pdf" gets the number at its end.
-QString NumberedFileName(const QString& chosen, int job) {
-    const QString number = QStringLiteral("-") + QString::number(job);
-    if (chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return chosen.left(chosen.size() - 4) + number + chosen.right(4);
-    return chosen + number;
-}
-
-}  // namespace
-
-void QtPrinter::NameTheOutputFile() {
-    const QString current = printer_.outputFileName();
-    if (current.isEmpty()) return;
-    // A name this object did not set was chosen anew (in the setup dialog).
-    if (current != last_set_file_) chosen_file_ = current;
-    const int job = ++jobs_to_file_[chosen_file_];
-    last_set_file_ = job == 1 ? chosen_file_ : NumberedFileName(chosen_file_, job);
-    printer_.setOutputFileName(last_set_file_);
+void QtPrinter::ProposeOutputFile() {
+    const QString file = files_.Proposal(printer_.outputFileName());
+    if (!file.isEmpty()) printer_.setOutputFileName(file);
 }
 
 bool QtPrinter::BeginDoc(const std::string& title, std::string& error) {
     if (painter_) painter_->end();
     printer_.setDocName(ToQ(title));
-    NameTheOutputFile();
+    // Printing to a file: each job writes a file of its own.
+    const QString file = files_.ForNextJob(printer_.outputFileName());
+    if (!file.isEmpty()) printer_.setOutputFileName(file);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&printer_)) {
         painter_.reset();

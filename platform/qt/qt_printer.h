@@ -4,13 +4,13 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
 #include <string>
 
 #include "platform/printer.h"
+#include "platform/qt/output_file_names.h"
 
 namespace vclqt {
 
@@ -38,15 +38,13 @@ class QtPrinter : public vcl::Printer {
 
     bool Printing() const { return painter_ != nullptr; }
 
-  private:
-    // Printing to a file: the first job of a chosen name goes to that name, the next ones to the
-    // name with "-2", "-3" ... before ".pdf", so no job overwrites an earlier one of this run.
-    void NameTheOutputFile();
+    // Printing to a file, before a setup dialog: the printer's file name becomes the file the
+    // next job writes unless another one is chosen, one that does not exist yet.
+    void ProposeOutputFile();
 
+  private:
     QPrinter& printer_;
-    QString chosen_file_;    // the output file the user chose
-    QString last_set_file_;  // the name this object last gave the printer
-    QHash<QString, int> jobs_to_file_;
+    OutputFileNames files_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
     QColor pen_{Qt::black};

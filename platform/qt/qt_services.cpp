@@ -103,8 +103,20 @@ std::optional<std::string> QtServices::OpenFile(const vcl::OpenDialogRequest& re
     return FromQ(path);
 }
 
+// The dialog opens on the output chosen last: the same printer, or the file output with the file
+// the next job writes, one that does not exist yet, so the dialog asks nothing about it.
 bool QtServices::PrinterSetup() {
-    QPrintDialog dialog(&QPrinterObject(), DialogParent());
+    QPrinter& printer = QPrinterObject();
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    if (to_file) printer_->ProposeOutputFile();
+    const QString file = printer.outputFileName();
+    QPrintDialog dialog(&printer, DialogParent());
+    // Making the dialog puts a printer of the system on the QPrinter (the one named, else the
+    // default). The file output is given back: the dialog selects it when it is shown.
+    if (to_file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        if (!file.isEmpty()) printer.setOutputFileName(file);
+    }
     dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
     return dialog.exec() == QDialog::Accepted;
 }

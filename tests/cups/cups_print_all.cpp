@@ -10,21 +10,18 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "job_recorder.h"
 #include "main/main1.h"
-#include "platform/ini_file.h"
 #include "platform/qt/application_runner.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_text.h"
 #include "tests/support/open_property.h"
+#include "two_pickup_home.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kData = MIRVAK_DATA_DIR;
 constexpr const char* kDone = "全データの印刷が終わりました";
@@ -50,20 +47,6 @@ class QueueServices : public vclqt::QtServices {
     int setups = 0;
 };
 
-// A home folder with the shipped data file and pictures, and a property of the sample's first
-// two pick-ups (a retaining wall and an equipment base: kinds 1 and 2).
-void MakeHome(const std::string& home, const std::string& property) {
-    for (const char* name : {"Qrtt.dat", "擁壁１.bmp", "設備基礎.bmp", "Ｕ字側溝.bmp"})
-        fs::copy_file(kData + "/" + name, home + "/" + name);
-    const vcl::IniFile sample(kData + "/サンプル物件.Fa1");
-    vcl::IniFile out(property);
-    const std::vector<std::string> sections = sample.ReadSections();
-    for (std::size_t i = 0; i < 2 && i < sections.size(); ++i)
-        for (const std::string& key : sample.ReadSection(sections[i]))
-            out.WriteString(sections[i], key, sample.ReadString(sections[i], key, ""));
-    out.UpdateFile();
-}
-
 int Fail(const std::string& why) {
     std::cerr << "FAIL: " << why << "\n";
     return 1;
@@ -85,7 +68,7 @@ int main(int argc, char** argv) {
     if (!dir.isValid()) return Fail("no temporary folder");
     const std::string home = vclqt::FromQ(dir.path());
     const std::string property = home + "/二拾い.Fa1";
-    MakeHome(home, property);
+    MakeTwoPickUpHome(kData, home, property);
 
     vcl::Application app;
     QueueServices services;

@@ -2,6 +2,7 @@
 // layout puts it, the picture filling its frame, and several jobs of one run in several files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -13,6 +14,8 @@
 #include "platform/qt/qt_text.h"
 #include "print/PrnSys_form.h"
 #include "print/PrnSys_layout.h"
+#include "print_dialog_driver.h"
+#include "test_support.h"
 #include "tests/support/fixed_kind.h"
 #include "tests/support/run_tool.h"
 
@@ -57,6 +60,16 @@ struct PdfPrint : ::testing::Test {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QByteArray Head(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.read(5) : QByteArray();
+    }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
     // A sheet whose line i is the word "L<i>", so each line can be found in the PDF.
     void SetSheet(int lines) {
@@ -125,6 +138,51 @@ TEST_F(PdfPrint, JobsOfARunNeverOverwriteEachOther) {
     // The name shown again (the last one set) goes on counting from the chosen one.
     ASSERT_TRUE(form2.PrintSheet());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("other-3"))));
+}
+
+// After a job to a file the setup dialog proposes the file the next job writes, one that does not
+// exist (a file of an earlier run is passed over), so it asks nothing.
+TEST_F(PdfPrint, TheSetupDialogProposesTheNextFreeFileAndAsksNothing) {
+    SetSheet(25);
+    ASSERT_TRUE(form2.PrintSheet());
+    ASSERT_NO_FATAL_FAILURE(Write(QStringLiteral("sheet-2.pdf"), "earlier run"));
+    std::vector<qttest::PrintDialogSeen> seen;
+    qttest::WhenPrintDialogs(seen, {{}});
+    ASSERT_TRUE(services.PrinterSetup());
+    EXPECT_EQ(seen[0].output, qttest::kFileOutput);
+    EXPECT_EQ(seen[0].file, Path(QStringLiteral("sheet-3.pdf")));
+    EXPECT_EQ(seen[0].questions, QStringList());
+    ASSERT_TRUE(form2.PrintSheet());
+    EXPECT_EQ(Head(QStringLiteral("sheet-3.pdf")), "%PDF-");
+    EXPECT_EQ(Head(QStringLiteral("sheet-2.pdf")), "earli");
+}
+
+// An existing file picked in the dialog is asked about; once confirmed, the first job writes that
+// very file and the next job the next free number of its name.
+TEST_F(PdfPrint, APickedFileConfirmedIsTheOneWritten) {
+    SetSheet(25);
+    for (const char* picked : {"sheet.pdf", "sheet-2.pdf"}) {
+        // Each case in a folder of its own.
+        const QString folder = QString::fromUtf8(picked) + QStringLiteral(".d/");
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        services.QPrinterObject().setOutputFileName(Path(folder + QStringLiteral("sheet.pdf")));
+        ASSERT_TRUE(form2.PrintSheet());
+        ASSERT_TRUE(form2.PrintSheet());
+        const QString name = folder + QString::fromUtf8(picked);
+        ASSERT_NO_FATAL_FAILURE(Write(name, "old"));
+        std::vector<qttest::PrintDialogSeen> seen;
+        qttest::WhenPrintDialogs(seen, {{{}, Path(name)}});
+        ASSERT_TRUE(services.PrinterSetup()) << picked;
+        ASSERT_EQ(seen[0].questions.size(), 1) << picked;
+        EXPECT_TRUE(
+            seen[0].questions[0].startsWith(Path(name) + QStringLiteral(" は既に存在します")))
+            << seen[0].questions[0].toStdString();
+        ASSERT_TRUE(form2.PrintSheet());
+        EXPECT_EQ(Head(name), "%PDF-") << picked;
+        ASSERT_TRUE(form2.PrintSheet());
+        EXPECT_EQ(Head(folder + QStringLiteral("sheet-3.pdf")), "%PDF-") << picked;
+        EXPECT_FALSE(QFileInfo::exists(Path(folder + QStringLiteral("sheet-4.pdf")))) << picked;
+    }
 }
 
 }  // namespace

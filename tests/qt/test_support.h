@@ -3,13 +3,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/application.h"
 #include "platform/form.h"
+
+// Failed expectations show Qt's strings as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace qttest {
 
