@@ -53,6 +53,9 @@ void TForm1::T1Click() {
     if (!chosen) return;
     open_dialog_file_name_ = *chosen;
     const std::string path = WithTextExtension(*chosen);
+    // The continuous form loads every pick-up over the one on screen: that one is saved first,
+    // so its sheet comes from what the user sees. A failed save writes no block.
+    if (Q1.Checked() && !ListOutPut(ComboBox1.Text(), PropertyFile)) return;
 
     vcl::TextBlockAppender out;
     const auto io_failed = [&] {

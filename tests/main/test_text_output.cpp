@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "calc/kind_dispatch.h"
 #include "main_test_support.h"
@@ -131,13 +132,14 @@ TEST_F(TextOutput, SingleFormOfTheThirdPickUpSavesItAndShowsTheFirst) {
 TEST_F(TextOutput, ContinuousFormWritesEveryWholeSheetWithItsKindMarker) {
     F().Q1Click();
     ASSERT_TRUE(F().Q1.Checked());
-    F().REdit1.SetText("5550");  // not saved: the loop calculates the stored pick-ups
     const std::string stored = mt::ReadBytes(file);
     std::string want;
     for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
     want += mt::kBlockEnd;
     mt::WriteBytes(file, stored);
+    // 基礎B on screen as stored: the output saves it first and then shows the first pick-up.
     F().ComboBox1.SetItemIndex(1);
+    ASSERT_TRUE(F().ListInput());
     F().Form2().ListBox1.Clear();  // the continuous form needs no sheet
     s.services.ClearEvents();
 
@@ -219,6 +221,32 @@ TEST_F(TextOutput, AFileThatCannotBeOpenedIsTold) {
     std::filesystem::create_directory(home.File("folder.txt"));
     Output(home.File("folder.txt"));
     EXPECT_EQ(s.services.Messages().size(), 2u);
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+}
+
+TEST_F(TextOutput, ContinuousFormSavesTheShownPickUpFirstSoItsSheetHoldsTheEdit) {
+    F().Q1Click();
+    const std::string stored = mt::ReadBytes(file);
+    std::string want;
+    {
+        vcl::IniFile edited(file);
+        edited.WriteString("擁壁C", "延長さ", "7770");
+        ASSERT_TRUE(edited.UpdateFile().ok);
+        for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
+        want += mt::kBlockEnd;
+    }
+    mt::WriteBytes(file, stored);
+    ASSERT_EQ(want.find(mt::FileBytes(SheetOf("擁壁C"))), std::string::npos)
+        << "the edit shows in the sheet";
+    mt::WriteBytes(file, stored);
+
+    F().ComboBox1.SetItemIndex(0);
+    ASSERT_TRUE(F().ListInput());
+    F().ComboBox1.UserSelect(2);
+    F().REdit1.UserSetText("7770");
+    Output(home.File("all.txt"));
+    EXPECT_EQ(mt::ReadBytes(home.File("all.txt")), want);
+    EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁C", "延長さ", ""), "7770");
     EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
 }
 
