@@ -195,8 +195,9 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // file could not be read (the user has been told).
     bool LoadEntry(int index);
     // Ends a command that walked the pick-ups: saves the shown pick-up under the box text, then
-    // shows the first pick-up of the list.
-    void SaveAndShowFirst();
+    // shows the first pick-up of the list. False when the save or the load failed (the user has
+    // been told); a failed save loads nothing over the pick-up on screen.
+    bool SaveAndShowFirst();
 
     // The file name the open-file dialog proposes: the one last chosen in it.
     std::string open_dialog_file_name_;

@@ -46,6 +46,6 @@ void TForm1::A2Click() {
         if (calculated && !PrintSheetNamed(name)) return;
         if (!ListOutPut(name, PropertyFile)) return;
     }
-    SaveAndShowFirst();
+    if (!SaveAndShowFirst()) return;
     services_.ShowMessage("全データの印刷が終わりました");
 }
