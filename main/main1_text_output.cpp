@@ -1,6 +1,5 @@
 // ﾃｷｽﾄ出力: the quantity sheet of the shown pick-up, or of every pick-up, appended to a text file
 // as one block.
-#include "calc/kind_dispatch.h"
 #include "main/main1.h"
 #include "platform/filesys.h"
 #include "platform/text_block.h"
@@ -76,8 +75,7 @@ void TForm1::T1Click() {
                 return;
             }
             // A refused pick-up has no sheet of its own: nothing is written for it.
-            if (CalculateByKind(*this, form2_, services_))
-                AddWholeSheet(out, form2_.ListBox1.Items());
+            if (Calculate()) AddWholeSheet(out, form2_.ListBox1.Items());
         }
     } else {
         AddSheetWithoutLabels(out, form2_.ListBox1.Items());
