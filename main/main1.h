@@ -169,6 +169,20 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Writes the file back whole; false when that failed (the user has been told).
     bool SaveIni(const vcl::IniFile& ini);
 
+    // --- Calculation (main1_commands.cpp)
+    // Which pick-up a sheet belongs to: its property file, its name and its structure kind.
+    struct SheetOwner {
+        std::string property_file;
+        std::string pick_up;
+        std::optional<int> kind;
+        bool operator==(const SheetOwner&) const = default;
+    };
+    // The pick-up on screen as a sheet owner.
+    SheetOwner ShownPickUp() const;
+    // Runs the calculation of the marked kind; when it writes the sheet, the sheet belongs to the
+    // pick-up on screen. False when the calculation refused the pick-up.
+    bool Calculate();
+
     // --- Printing (main1_print.cpp)
     // Prints the sheet held in the print form under the pick-up name `name`; false when the
     // printer failed.
@@ -195,11 +209,15 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // file could not be read (the user has been told).
     bool LoadEntry(int index);
     // Ends a command that walked the pick-ups: saves the shown pick-up under the box text, then
-    // shows the first pick-up of the list.
-    void SaveAndShowFirst();
+    // shows the first pick-up of the list. False when the save or the load failed (the user has
+    // been told); a failed save loads nothing over the pick-up on screen.
+    bool SaveAndShowFirst();
 
     // The file name the open-file dialog proposes: the one last chosen in it.
     std::string open_dialog_file_name_;
+    // The pick-up the sheet in the print form was last calculated for; none before the first
+    // calculation.
+    std::optional<SheetOwner> sheet_owner_;
 
     TForm2& form2_;
     vcl::Services& services_;

@@ -1,11 +1,21 @@
 #include "calc/kind_dispatch.h"
 #include "main/main1.h"
 
+TForm1::SheetOwner TForm1::ShownPickUp() const {
+    return {PropertyFile, ComboBox1.Text(), PrintStructureKind()};
+}
+
+bool TForm1::Calculate() {
+    if (!CalculateByKind(*this, form2_, services_)) return false;
+    sheet_owner_ = ShownPickUp();
+    return true;
+}
+
 void TForm1::D1Click() {
     EndSettingMode();
     if (ComboBox1.Text().empty()) {
         services_.ShowMessage("演算の実行は無理です");
         return;
     }
-    CalculateByKind(*this, form2_, services_);
+    Calculate();
 }

@@ -1,5 +1,4 @@
 // 印刷 and 全印刷: the sheet now held, or every pick-up freshly calculated, one page each.
-#include "calc/kind_dispatch.h"
 #include "main/main1.h"
 
 namespace {
@@ -17,8 +16,11 @@ std::optional<int> TForm1::PrintStructureKind() const {
 
 void TForm1::Print1Click() {
     EndSettingMode();
-    // The setup dialog is not shown when there is no sheet to print.
-    if (form2_.ListBox1.Items().empty() || !services_.PrinterSetup()) {
+    // The setup dialog is not shown when there is no sheet to print, nor when the sheet held was
+    // calculated for another pick-up or kind than the one on screen: its numbers would stand
+    // under this pick-up's name and drawing.
+    const bool own_sheet = !form2_.ListBox1.Items().empty() && sheet_owner_ == ShownPickUp();
+    if (!own_sheet || !services_.PrinterSetup()) {
         services_.ShowMessage(kCannotPrint);
         return;
     }
@@ -38,7 +40,7 @@ void TForm1::A2Click() {
     const int count = static_cast<int>(ComboBox1.Items().size());
     for (int i = 0; i < count; ++i) {
         if (!LoadEntry(i)) return;  // the property file cannot be read: the command ends
-        const bool calculated = CalculateByKind(*this, form2_, services_);
+        const bool calculated = Calculate();
         if (i == 0 && !services_.PrinterSetup()) return;
         const std::string name = ComboBox1.Items()[static_cast<std::size_t>(i)];
         // A refused pick-up has no sheet of its own: the previous one is not printed in its place.
@@ -46,6 +48,6 @@ void TForm1::A2Click() {
         if (calculated && !PrintSheetNamed(name)) return;
         if (!ListOutPut(name, PropertyFile)) return;
     }
-    SaveAndShowFirst();
+    if (!SaveAndShowFirst()) return;
     services_.ShowMessage("全データの印刷が終わりました");
 }

@@ -57,7 +57,16 @@ static_assert(std::string_view(kBase).substr(0, 3) == "\xE3\x83\x99", "katakana 
 
 constexpr const char* kSettingDone = "設定完了";
 
-// Switches the layout on screen (its code in Label21) to the kind just marked by a load.
+// The layout code of the kind the marks give: "1" L-type wall, "2" base, "3" U-ditch.
+const char* LayoutCode(const TForm1& f) {
+    if (f.U2.Checked()) return "3";
+    if (f.B1.Checked()) return "2";
+    return "1";
+}
+
+// Switches the layout on screen (its code in Label21) to the kind just marked by a load. Label21
+// then names the loaded kind's layout, so that a load that follows without a save starts from the
+// layout really on screen.
 void SwitchLayoutForLoad(TForm1& f) {
     const std::string& code = f.Label21.Caption();
     const bool base = f.B1.Checked();
@@ -72,6 +81,7 @@ void SwitchLayoutForLoad(TForm1& f) {
         if (!ditch) f.Ditch();
         if (base) f.EquBase();
     }
+    f.Label21.SetCaption(LayoutCode(f));
 }
 
 }  // namespace
@@ -133,12 +143,10 @@ bool TForm1::ListOutPut(const std::string& pick_up, const std::string& file) {
     ini->WriteBool(s, kLevelUsed, A1.Checked());
     ini->WriteString(s, kLevelDifference, A1.Checked() ? REdit17.Text() : "");
 
-    // The save also makes Label21 the layout code of the saved kind.
-    Label21.SetCaption("1");
     ini->WriteBool(s, kBase, B1.Checked());
-    if (B1.Checked()) Label21.SetCaption("2");
     ini->WriteBool(s, kDitch, U2.Checked());
-    if (U2.Checked()) Label21.SetCaption("3");
+    // The save also makes Label21 the layout code of the saved kind.
+    Label21.SetCaption(LayoutCode(*this));
     return SaveIni(*ini);
 }
 

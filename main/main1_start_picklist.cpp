@@ -104,10 +104,10 @@ bool TForm1::LoadEntry(int index) {
     return ListInput(ComboBox1.Item(index), PropertyFile);
 }
 
-void TForm1::SaveAndShowFirst() {
-    ListOutPut(ComboBox1.Text(), PropertyFile);
+bool TForm1::SaveAndShowFirst() {
+    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return false;
     ComboBox1.SetItemIndex(0);
     ComboBox1.SetText(ComboBox1.Item(0));
     PrevPickIndex = 0;
-    ListInput(ComboBox1.Item(0), PropertyFile);
+    return ListInput(ComboBox1.Item(0), PropertyFile);
 }

@@ -1,6 +1,5 @@
 // ﾃｷｽﾄ出力: the quantity sheet of the shown pick-up, or of every pick-up, appended to a text file
 // as one block.
-#include "calc/kind_dispatch.h"
 #include "main/main1.h"
 #include "platform/filesys.h"
 #include "platform/text_block.h"
@@ -53,6 +52,9 @@ void TForm1::T1Click() {
     if (!chosen) return;
     open_dialog_file_name_ = *chosen;
     const std::string path = WithTextExtension(*chosen);
+    // The continuous form loads every pick-up over the one on screen: that one is saved first,
+    // so its sheet comes from what the user sees. A failed save writes no block.
+    if (Q1.Checked() && !ListOutPut(ComboBox1.Text(), PropertyFile)) return;
 
     vcl::TextBlockAppender out;
     const auto io_failed = [&] {
@@ -73,8 +75,7 @@ void TForm1::T1Click() {
                 return;
             }
             // A refused pick-up has no sheet of its own: nothing is written for it.
-            if (CalculateByKind(*this, form2_, services_))
-                AddWholeSheet(out, form2_.ListBox1.Items());
+            if (Calculate()) AddWholeSheet(out, form2_.ListBox1.Items());
         }
     } else {
         AddSheetWithoutLabels(out, form2_.ListBox1.Items());

@@ -126,4 +126,117 @@ TEST_F(PrintCommands, APrinterFailureEndsPrintAll) {
     EXPECT_EQ(s.services.Messages()[0], "プリンタが見つかりません");
 }
 
+TEST_F(PrintCommands, PrintPrintsTheSheetLeftByARefusedCalculationOfTheSamePickUp) {
+    F().D1Click();
+    const std::vector<std::string> sheet = F().Form2().ListBox1.Items();
+    F().REdit1.SetText("0");
+    F().D1Click();  // refused: the sheet stays
+    ASSERT_EQ(s.services.Messages().size(), 1u);
+    ASSERT_EQ(F().Form2().ListBox1.Items(), sheet);
+    s.services.AnswerPrinterSetup(true);
+    F().Print1Click();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"擁壁A"});
+}
+
+// The ways the pick-up on screen, or its kind, changes while the sheet held stays.
+enum class Way {
+    PrintAll,
+    SingleTextOutput,
+    ContinuousTextOutput,
+    PropertySelection,
+    EnterBase,
+    EnterDitch,
+    ChangeWithoutDropDown,
+};
+
+struct WayCase {
+    const char* name;
+    Way way;
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintAfter : public PrintCommands, public ::testing::WithParamInterface<WayCase> {
+  protected:
+    void Go(Way way) {
+        switch (way) {
+            case Way::PrintAll:  // leaves the first pick-up on screen, the last one's sheet held
+                s.services.AnswerPrinterSetup(true);
+                F().A2Click();
+                break;
+            case Way::SingleTextOutput:  // the third pick-up's sheet, the first on screen
+                F().ComboBox1.UserSelect(2);
+                F().D1Click();
+                s.services.AnswerOpenFile(home.File("out.txt"));
+                F().T1Click();
+                break;
+            case Way::ContinuousTextOutput:
+                F().Q1Click();
+                s.services.AnswerOpenFile(home.File("all.txt"));
+                F().T1Click();
+                break;
+            case Way::PropertySelection:  // another file with a pick-up of the same name and kind
+                F().D1Click();
+                mt::WriteBytes(home.File("q.Fa1"), mt::ThreePickUps());
+                s.services.AnswerOpenFile(home.File("q.Fa1"));
+                F().F1Click();
+                break;
+            case Way::EnterBase:
+                F().D1Click();
+                s.services.AnswerQuestion(true);
+                F().B1Click();
+                break;
+            case Way::EnterDitch:
+                F().D1Click();
+                s.services.AnswerQuestion(true);
+                F().U2Click();
+                break;
+            case Way::ChangeWithoutDropDown:  // the keyboard's arrow, onto another L-type wall
+                F().D1Click();
+                F().ComboBox1.UserSelect(2);
+                break;
+        }
+    }
+};
+
+TEST_P(PrintAfter, PrintRefusesTheSheetOfAnotherPickUpUntilItIsCalculated) {
+    ASSERT_NO_FATAL_FAILURE(Go(GetParam().way));
+    ASSERT_FALSE(F().Form2().ListBox1.Items().empty());
+    const std::string shown = F().ComboBox1.Text();
+    const std::size_t jobs = mt::JobsOf(s.services.printer.Calls()).size();
+    s.services.ClearEvents();
+    F().Print1Click();
+    EXPECT_EQ(Types(), std::vector<Event::Type>{Event::Type::Message}) << "no printer dialog";
+    EXPECT_EQ(s.services.Messages(), std::vector<std::string>{kCannotPrint});
+    EXPECT_EQ(mt::JobsOf(s.services.printer.Calls()).size(), jobs);
+
+    F().D1Click();
+    s.services.ClearEvents();
+    s.services.AnswerPrinterSetup(true);
+    F().Print1Click();
+    EXPECT_TRUE(s.services.Messages().empty());
+    const std::vector<mt::Job> printed = mt::JobsOf(s.services.printer.Calls());
+    ASSERT_EQ(printed.size(), jobs + 1);
+    EXPECT_EQ(printed.back().title, shown);
+    const char* picture = F().B1.Checked()   ? "設備基礎.bmp"
+                          : F().U2.Checked() ? "Ｕ字側溝.bmp"
+                                             : "擁壁１.bmp";
+    EXPECT_EQ(printed.back().picture, picture);
+}
+
+constexpr WayCase kWays[] = {
+    {"PrintAll", Way::PrintAll},
+    {"SingleTextOutput", Way::SingleTextOutput},
+    {"ContinuousTextOutput", Way::ContinuousTextOutput},
+    {"PropertySelection", Way::PropertySelection},
+    {"EnterBase", Way::EnterBase},
+    {"EnterDitch", Way::EnterDitch},
+    {"ChangeWithoutDropDown", Way::ChangeWithoutDropDown},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrintAfter, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<WayCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

@@ -182,19 +182,21 @@ struct SwitchCase {
     const char* layout_code;
     const char* record;
     std::vector<std::string> pictures;  // in the order the layout routines load them
+    const char* loaded_code;            // the code of the layout the load leaves on screen
 };
 
-TEST(RecordLayoutSwitch, RunsTheRoutinesOfTheTableAndLeavesLabel21) {
+TEST(RecordLayoutSwitch, RunsTheRoutinesOfTheTableAndNamesTheLoadedLayoutInLabel21) {
     const SwitchCase cases[] = {
-        {"1", "", {}},
-        {"1", "ベース=1", {"設備基礎.bmp"}},
-        {"1", "Ｕ字溝=1", {"Ｕ字側溝.bmp"}},
-        {"2", "", {"擁壁１.bmp"}},
-        {"2", "ベース=1", {}},
-        {"2", "Ｕ字溝=1", {"擁壁１.bmp", "Ｕ字側溝.bmp"}},
-        {"3", "", {"擁壁１.bmp"}},
-        {"3", "ベース=1", {"擁壁１.bmp", "設備基礎.bmp"}},
-        {"3", "Ｕ字溝=1", {}},
+        {"1", "", {}, "1"},
+        {"1", "ベース=1", {"設備基礎.bmp"}, "2"},
+        {"1", "Ｕ字溝=1", {"Ｕ字側溝.bmp"}, "3"},
+        {"2", "", {"擁壁１.bmp"}, "1"},
+        {"2", "ベース=1", {}, "2"},
+        {"2", "Ｕ字溝=1", {"擁壁１.bmp", "Ｕ字側溝.bmp"}, "3"},
+        {"3", "", {"擁壁１.bmp"}, "1"},
+        {"3", "ベース=1", {"擁壁１.bmp", "設備基礎.bmp"}, "2"},
+        {"3", "Ｕ字溝=1", {}, "3"},
+        {"1", "ベース=1\r\nＵ字溝=1", {}, "1"},
     };
     mt::TempFolder home;
     const std::string file = home.File("p.Fa1");
@@ -208,7 +210,7 @@ TEST(RecordLayoutSwitch, RunsTheRoutinesOfTheTableAndLeavesLabel21) {
         for (std::size_t i = before; i < w.services.PicturesRequested().size(); ++i)
             loaded.push_back(w.services.PicturesRequested()[i].substr(home.Path().size() + 1));
         EXPECT_EQ(loaded, c.pictures) << c.layout_code << " " << c.record;
-        EXPECT_EQ(w.f.Label21.Caption(), c.layout_code);
+        EXPECT_EQ(w.f.Label21.Caption(), c.loaded_code) << c.layout_code << " " << c.record;
     }
 }
 

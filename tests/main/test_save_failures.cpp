@@ -10,6 +10,7 @@
 
 #include "file_size_limit.h"
 #include "main_test_support.h"
+#include "platform/filesys.h"
 
 namespace {
 
@@ -118,6 +119,71 @@ TEST_F(SaveFailure, AReadOnlyFileIsRefused) {
     EXPECT_NE(s.services.Messages()[0].find(file), std::string::npos);
     EXPECT_EQ(mt::ReadBytes(file), before);
 }
+
+// The result commands on a full disk: the property file, made large by a long note, cannot be
+// written again, while a text output block still fits.
+enum class ResultCommand { SingleTextOutput, ContinuousTextOutput, PrintAll };
+
+struct ResultCase {
+    const char* name;
+    ResultCommand command;
+    bool block_written;  // the text output itself was done before the save
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+class ResultCommandSaveFailure : public mt::OpenedProperty,
+                                 public ::testing::WithParamInterface<ResultCase> {
+  protected:
+    static constexpr rlim_t kLimit = 20000;
+
+    void SetUp() override {
+        const std::string note = "備考=" + std::string(2 * kLimit, 'x') + "\r\n";
+        ASSERT_NO_FATAL_FAILURE(Open(mt::ReplaceAll(mt::ThreePickUps(), mt::Cp932("[擁壁A]\r\n"),
+                                                    mt::Cp932("[擁壁A]\r\n" + note))));
+        F().ComboBox1.UserSelect(2);
+        ASSERT_EQ(F().ComboBox1.Text(), "擁壁C");
+        F().REdit1.UserSetText("7770");
+        F().D1Click();
+        s.services.ClearEvents();
+    }
+};
+
+TEST_P(ResultCommandSaveFailure, EndsTheCommandWithTheShownPickUpAndItsEditOnScreen) {
+    const ResultCase& c = GetParam();
+    const std::string out = home.File("out.txt");
+    const std::string property = mt::ReadBytes(file);
+    if (c.command == ResultCommand::ContinuousTextOutput) F().Q1Click();
+    {
+        FileSizeLimit limit(kLimit);
+        if (c.command == ResultCommand::PrintAll) {
+            s.services.AnswerPrinterSetup(true);
+            F().A2Click();
+        } else {
+            s.services.AnswerOpenFile(out);
+            F().T1Click();
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(mt::ExpectTooLargeMessage(s.services.Messages(), file));
+    EXPECT_EQ(mt::ReadBytes(file), property);
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁C") << "nothing is loaded over it";
+    EXPECT_EQ(F().ComboBox1.ItemIndex(), 2);
+    EXPECT_EQ(F().PrevPickIndex, 2);
+    EXPECT_EQ(F().REdit1.Text(), "7770");
+    EXPECT_EQ(vcl::FileExists(out), c.block_written);
+    EXPECT_EQ(s.services.printer.Jobs(), 0);
+}
+
+constexpr ResultCase kResultCases[] = {
+    {"SingleTextOutput", ResultCommand::SingleTextOutput, true},
+    {"ContinuousTextOutput", ResultCommand::ContinuousTextOutput, false},
+    {"PrintAll", ResultCommand::PrintAll, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResultCommandSaveFailure, ::testing::ValuesIn(kResultCases),
+                         [](const ::testing::TestParamInfo<ResultCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(StartSaveFailure, AHomeFolderThatCannotBeRememberedEndsTheStartWithoutFurtherWrites) {
     mt::TempFolder home;

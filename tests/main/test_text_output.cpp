@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "calc/kind_dispatch.h"
 #include "main_test_support.h"
@@ -131,13 +132,14 @@ TEST_F(TextOutput, SingleFormOfTheThirdPickUpSavesItAndShowsTheFirst) {
 TEST_F(TextOutput, ContinuousFormWritesEveryWholeSheetWithItsKindMarker) {
     F().Q1Click();
     ASSERT_TRUE(F().Q1.Checked());
-    F().REdit1.SetText("5550");  // not saved: the loop calculates the stored pick-ups
     const std::string stored = mt::ReadBytes(file);
     std::string want;
     for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
     want += mt::kBlockEnd;
     mt::WriteBytes(file, stored);
+    // 基礎B on screen as stored: the output saves it first and then shows the first pick-up.
     F().ComboBox1.SetItemIndex(1);
+    ASSERT_TRUE(F().ListInput());
     F().Form2().ListBox1.Clear();  // the continuous form needs no sheet
     s.services.ClearEvents();
 
@@ -220,6 +222,166 @@ TEST_F(TextOutput, AFileThatCannotBeOpenedIsTold) {
     Output(home.File("folder.txt"));
     EXPECT_EQ(s.services.Messages().size(), 2u);
     EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+}
+
+TEST_F(TextOutput, ContinuousFormSavesTheShownPickUpFirstSoItsSheetHoldsTheEdit) {
+    F().Q1Click();
+    const std::string stored = mt::ReadBytes(file);
+    std::string want;
+    {
+        vcl::IniFile edited(file);
+        edited.WriteString("擁壁C", "延長さ", "7770");
+        ASSERT_TRUE(edited.UpdateFile().ok);
+        for (const char* name : {"擁壁A", "基礎B", "擁壁C"}) want += mt::FileBytes(SheetOf(name));
+        want += mt::kBlockEnd;
+    }
+    mt::WriteBytes(file, stored);
+    ASSERT_EQ(want.find(mt::FileBytes(SheetOf("擁壁C"))), std::string::npos)
+        << "the edit shows in the sheet";
+    mt::WriteBytes(file, stored);
+
+    F().ComboBox1.SetItemIndex(0);
+    ASSERT_TRUE(F().ListInput());
+    F().ComboBox1.UserSelect(2);
+    F().REdit1.UserSetText("7770");
+    Output(home.File("all.txt"));
+    EXPECT_EQ(mt::ReadBytes(home.File("all.txt")), want);
+    EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁C", "延長さ", ""), "7770");
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+}
+
+// What the main window shows: every control's visibility, state and text, and the drawing's
+// picture file. Label21, the hidden layout code, is left out.
+std::vector<std::string> Screen(const TForm1& f) {
+    std::vector<std::string> shown;
+    for (const vcl::Control* c : f.Controls()) {
+        if (c == &f.Label21) continue;
+        std::string line = c->Name() + (c->Visible() ? " shown" : " hidden") +
+                           (c->Enabled() ? "" : " disabled") + " ";
+        if (const auto* l = dynamic_cast<const vcl::Label*>(c)) line += l->Caption();
+        if (const auto* e = dynamic_cast<const vcl::Edit*>(c)) line += e->Text();
+        if (const auto* b = dynamic_cast<const vcl::CheckBox*>(c))
+            line += b->Caption() + (b->Checked() ? " checked" : "");
+        if (const auto* b = dynamic_cast<const vcl::ComboBox*>(c)) line += b->Text();
+        if (const auto* g = dynamic_cast<const vcl::RadioGroup*>(c))
+            line += std::to_string(g->ItemIndex());
+        if (const auto* b = dynamic_cast<const vcl::Button*>(c)) line += b->Caption();
+        if (const auto* i = dynamic_cast<const vcl::Image*>(c)) {
+            std::string source = i->GetPicture() ? i->GetPicture()->source : "(none)";
+            // The form's own L-type wall drawing, shown until a layout loads a picture, is the
+            // L-type wall's.
+            if (source == TForm1Design::kWallDrawing) source = "擁壁１.bmp";
+            line += source.substr(source.rfind('/') + 1);
+        }
+        shown.push_back(line);
+    }
+    return shown;
+}
+
+// Each control that the screen shows otherwise than expected.
+void ExpectScreen(const std::vector<std::string>& shown, const std::vector<std::string>& expected,
+                  const std::string& where) {
+    ASSERT_EQ(shown.size(), expected.size()) << where;
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], expected[i]) << where;
+}
+
+// A property whose pick-ups have the kinds of `kinds` in order (W L-type wall, B base, U
+// U-ditch), each a pick-up of the sample property renamed after its place.
+std::string PropertyOfKinds(const std::string& kinds) {
+    const std::string sample = mt::ReadBytes(mt::ShippedData("サンプル物件.Fa1"));
+    const auto section = [&](const char* name) {
+        const std::size_t at = sample.find(mt::Cp932(std::string("[") + name + "]"));
+        const std::size_t end = sample.find("\r\n[", at);
+        return sample.substr(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+    };
+    std::string bytes;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const char* name = kinds[i] == 'B'   ? "設備基礎（空調機）"
+                           : kinds[i] == 'U' ? "Ｕ字側溝（北側）"
+                                             : "擁壁Ａ通り";
+        bytes += mt::ReplaceAll(section(name), mt::Cp932(std::string("[") + name + "]"),
+                                mt::Cp932("[" + std::to_string(i + 1) + kinds[i] + "]"));
+    }
+    return bytes;
+}
+
+// A fresh start on a property of the kinds, with the pictures present.
+struct KindsSession {
+    mt::TempFolder home;
+    mt::Session s;
+    std::string file = home.File("p.Fa1");
+
+    explicit KindsSession(const std::string& kinds) {
+        mt::WriteBytes(file, PropertyOfKinds(kinds));
+        mt::PrepareDataFile(home, file, true);
+        s.services.all_pictures_present = true;
+        s.Open();
+    }
+    TForm1& F() { return s.F(); }
+    int Count() { return static_cast<int>(F().ComboBox1.Items().size()); }
+    // The screen of every pick-up, chosen one after the other from the first on.
+    std::vector<std::vector<std::string>> ScreensOfAll() {
+        std::vector<std::vector<std::string>> screens;
+        for (int k = 0; k < Count(); ++k) {
+            if (k > 0) F().ComboBox1.UserSelect(k);
+            screens.push_back(Screen(F()));
+        }
+        return screens;
+    }
+    // The same choices, each screen checked against `fresh`.
+    void ExpectScreensOfAll(const std::vector<std::vector<std::string>>& fresh,
+                            const std::string& where) {
+        for (int k = 0; k < Count(); ++k) {
+            if (k > 0) F().ComboBox1.UserSelect(k);
+            ExpectScreen(Screen(F()), fresh[static_cast<std::size_t>(k)],
+                         where + ", pick-up " + F().ComboBox1.Text());
+        }
+    }
+};
+
+TEST(ContinuousTextOutputLayouts, EveryPickUpShowsItsOwnLayoutAfterwards) {
+    for (const char* kinds : {"WBUW", "WUBW", "BUWB", "UBWU", "BWUB"}) {
+        std::vector<std::vector<std::string>> fresh;
+        {
+            KindsSession t(kinds);
+            fresh = t.ScreensOfAll();
+        }
+        KindsSession t(kinds);
+        t.F().Q1Click();
+        t.s.services.AnswerOpenFile(t.home.File("all.txt"));
+        t.F().T1Click();
+        ASSERT_TRUE(vcl::FileExists(t.home.File("all.txt"))) << kinds;
+        t.ExpectScreensOfAll(fresh, kinds);
+    }
+}
+
+TEST(ContinuousTextOutputLayouts, AWriteFailureLeavesTheLastPickUpInItsOwnLayout) {
+    std::vector<std::vector<std::string>> fresh;
+    {
+        KindsSession t("WBU");
+        fresh = t.ScreensOfAll();
+    }
+    KindsSession t("WBU");
+    t.F().Q1Click();
+    t.F().D2Click();  // every calculation shows its summary
+    // The disk fills while the base is calculated: the block cannot be written.
+    std::optional<mt::FileSizeLimit> full;
+    t.s.services.on_message = [&](const std::string&) {
+        if (t.F().ComboBox1.ItemIndex() == 1) full.emplace(10);
+    };
+    t.s.services.AnswerOpenFile(t.home.File("all.txt"));
+    t.F().T1Click();
+    full.reset();
+    t.s.services.on_message = nullptr;
+    ASSERT_EQ(t.s.services.Messages().size(), 4u) << "three summaries, then the failure";
+    EXPECT_FALSE(vcl::FileExists(t.home.File("all.txt")));
+    ASSERT_EQ(t.F().ComboBox1.ItemIndex(), 2) << "the U-ditch stays on screen";
+    ExpectScreen(Screen(t.F()), fresh[2], "after the failure");
+    t.F().D2Click();
+    t.F().ComboBox1.UserSelect(0);
+    ExpectScreen(Screen(t.F()), fresh[0], "the wall chosen");
+    t.F().ComboBox1.UserSelect(1);
+    ExpectScreen(Screen(t.F()), fresh[1], "the base chosen");
 }
 
 }  // namespace
