@@ -8,9 +8,18 @@
 
 namespace vcl {
 
-// Decodes CP932 bytes to UTF-8. Decoding is lossless: a byte (or byte pair) that CP932 cannot
-// decode is carried as a private code point U+10FF00 + byte, which EncodeCp932 writes back as the
-// original byte, so a file read and written again keeps every byte.
+// Decodes CP932 bytes to UTF-8. A byte (or byte pair) that CP932 cannot decode is carried as a
+// private code point U+10FF00 + byte, which EncodeCp932 writes back as the original byte.
+// Decoding and encoding again gives back every byte except 398 two-byte codes, whose character
+// has another code that the encoding writes instead:
+//  - the NEC-selected IBM extensions, rows ED and EE (374 codes): the kanji ED40-EDFC and
+//    EE40-EEEC become FA5C-FC4B, the small Roman numerals EEEF-EEF8 become FA40-FA49, EEF9
+//    becomes 81CA and EEFA-EEFC become FA55-FA57;
+//  - NEC row 13 symbols that JIS also holds (9 codes): 8790-8792, 8795-8797 and 879A-879C become
+//    81E0 81DF 81E7, 81E3 81DB 81DA and 81E6 81BF 81BE;
+//  - IBM extensions that NEC row 13 or JIS also hold (15 codes): FA4A-FA53 become 8754-875D,
+//    FA54 becomes 81CA, FA58-FA5A become 878A 8782 8784 and FA5B becomes 81E6.
+// A rule stated on a file's bytes is therefore tested on the bytes as read, not on decoded text.
 std::string DecodeCp932(std::string_view bytes);
 
 // Encodes UTF-8 text to CP932. A character CP932 cannot hold becomes "?"; the carried code

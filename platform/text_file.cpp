@@ -168,14 +168,11 @@ TextReadResult ReadTextLines(const std::string& path) {
     TextReadResult result;
     std::string bytes;
     if (!ReadFileBytes(path, bytes, result.error)) return result;
-    std::vector<std::string> raw = SplitTextLinesRaw(bytes);
+    result.raw_lines = SplitTextLinesRaw(bytes);
     bytes.clear();
     bytes.shrink_to_fit();
-    result.lines.reserve(raw.size());
-    for (std::string& line : raw) {
-        result.lines.push_back(DecodeCp932(line));
-        std::string().swap(line);
-    }
+    result.lines.reserve(result.raw_lines.size());
+    for (const std::string& line : result.raw_lines) result.lines.push_back(DecodeCp932(line));
     result.ok = true;
     return result;
 }

@@ -11,12 +11,14 @@ namespace vcl {
 
 struct TextReadResult {
     bool ok = false;
-    std::string error;               // reason, when !ok
-    std::vector<std::string> lines;  // decoded to UTF-8
+    std::string error;                   // reason, when !ok
+    std::vector<std::string> lines;      // decoded to UTF-8
+    std::vector<std::string> raw_lines;  // the same lines as read (CP932 bytes)
 };
 
 // Reads a text file line by line: a line ends at LF or CR LF, a lone CR is left out of the text,
-// the byte 0x1A ends the text, and a final line end adds no empty line.
+// the byte 0x1A ends the text, and a final line end adds no empty line. Each line is given both
+// decoded and as its bytes, for rules that are stated on the bytes.
 TextReadResult ReadTextLines(const std::string& path);
 // The same on bytes already in memory (the raw CP932 lines, not decoded).
 std::vector<std::string> SplitTextLinesRaw(const std::string& bytes);

@@ -1,5 +1,6 @@
 #include "sheetprinter/TePrin.h"
 
+#include "platform/codec.h"
 #include "platform/convert.h"
 #include "platform/filesys.h"
 #include "platform/text_file.h"
@@ -38,11 +39,13 @@ void TForm1::Button1Click() {
     if (!path) return;
 
     LB1.Clear();
+    file_lines_.clear();
     vcl::TextReadResult read = vcl::ReadTextLines(*path);
     if (!read.ok) {
         services_.ShowMessage(read.error);
         return;
     }
+    file_lines_ = std::move(read.raw_lines);
     LB1.SetItems(std::move(read.lines));
     SetClientSize(kLargeWidth, kLargeHeight);
     LB1.SetHorizontalExtent(2 * LB1.ClientWidth());
@@ -60,11 +63,14 @@ void TForm1::Button2Click() {
 }
 
 // Each sheet holds its marker line without the digit and every line up to the next marker. The
-// sheet gathered so far is printed when the next marker is met, before its kind is taken.
+// sheet gathered so far is printed when the next marker is met, before its kind is taken. The
+// markers are found on the file's bytes; the sheet gets the lines as LB1 shows them.
 bool TForm1::PrintSheets() {
     vcl::ListBox& sheet = Form2().ListBox1;
-    for (int i = 0; i < LB1.Count(); ++i) {
-        if (const std::optional<KindMarker> marker = ReadKindMarker(LB1.Item(i))) {
+    for (std::size_t line = 0; line < file_lines_.size(); ++line) {
+        const int i = static_cast<int>(line);
+        std::string& bytes = file_lines_[line];
+        if (const std::optional<KindMarker> marker = ReadKindMarker(bytes)) {
             const std::optional<int> kind = vcl::StrToIntOpt(marker->last_char);
             if (!kind) {
                 services_.ShowMessage(vcl::InvalidIntegerMessage(marker->last_char));
@@ -72,7 +78,8 @@ bool TForm1::PrintSheets() {
             }
             if (i > 0 && !Form2().PrintSheet()) return false;
             if (*kind >= 1 && *kind <= 3) List1.SetCaption(std::to_string(*kind));
-            LB1.SetItem(i, marker->without_last);
+            bytes = marker->without_last;
+            LB1.SetItem(i, vcl::DecodeCp932(bytes));
             sheet.Clear();
         }
         sheet.Add(LB1.Item(i));

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 #include "print/PrnSys_form.h"
@@ -44,6 +45,8 @@ class TForm1 : public TForm1Design, public PrintKindSource {
 
     vcl::Services& services_;
     TForm2* form2_ = nullptr;
+    // The lines of LB1 as the file holds them (CP932 bytes), one for one.
+    std::vector<std::string> file_lines_;
 };
 
 }  // namespace tovelbra

@@ -9,11 +9,12 @@ namespace tovelbra {
 
 struct KindMarker {
     std::string last_char;     // the last byte as a character (UTF-8)
-    std::string without_last;  // the line without its last byte (UTF-8)
+    std::string without_last;  // the line's bytes without its last byte (CP932)
 };
 
-// The marker parts of a line (UTF-8, as read from its CP932 file); nullopt when it is no marker.
-// A line of fewer than three bytes is never one.
-std::optional<KindMarker> ReadKindMarker(const std::string& line);
+// The marker parts of a line given by its bytes as read from the file (CP932); nullopt when it is
+// no marker. A line of fewer than three bytes is never one. The bytes are tested as they stand:
+// a decoded line encoded again can give other bytes for the same characters.
+std::optional<KindMarker> ReadKindMarker(const std::string& bytes);
 
 }  // namespace tovelbra

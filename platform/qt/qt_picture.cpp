@@ -1,6 +1,5 @@
 #include "platform/qt/qt_picture.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/qt/qt_text.h"
@@ -9,17 +8,14 @@ namespace vclqt {
 
 namespace {
 
+// Only Windows bitmap content is read, whatever the name says: a PNG or JPEG named ".bmp" is
+// no picture, as the bitmap object the picture files are made for would not load it either. The
+// bitmap reader is built into QtGui, so no image plugin is loaded.
 QImage ReadImage(const std::string& path) {
     if (path.empty()) return {};
-    // The name's suffix picks the reader first: Qt's own readers (a bitmap among them) then need
-    // no image plugin loaded. Only when that gives no image does the content decide.
-    const QString name = ToQ(path);
-    QImageReader by_suffix(name, QFileInfo(name).suffix().toLower().toLatin1());
-    by_suffix.setAutoDetectImageFormat(false);
-    QImage image = by_suffix.read();
-    if (!image.isNull()) return image;
-    QImageReader by_content(name);
-    return by_content.read();
+    QImageReader reader(ToQ(path), QByteArrayLiteral("bmp"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace

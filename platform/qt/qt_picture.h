@@ -9,8 +9,9 @@
 
 namespace vclqt {
 
-// Loads a picture file (or a ":/" resource). Null when it is missing or not an image. The
-// picture's native object is a std::shared_ptr<QImage>.
+// Loads a Windows bitmap file (or a ":/" resource holding one). Null when it is missing or its
+// content is not a bitmap, whatever its name's suffix. The picture's native object is a
+// std::shared_ptr<QImage>.
 std::shared_ptr<const vcl::Picture> LoadPictureFile(const std::string& path);
 
 // The image of a picture: its native QImage, else the image loaded from its source (null image

@@ -61,6 +61,21 @@ TEST(TextLines, LoneCrInsideACharacterIsLeftOut) {
     EXPECT_EQ(vcl::ReadTextLines(dir.File("a.txt")).lines, Lines{"あ"});
 }
 
+TEST(TextLines, GivesEachLineAsItsBytesToo) {
+    // Codes whose characters encode again to other codes keep their bytes: ED 40 (not FA 5C),
+    // 87 90 (not 81 E0), FA 4A (not 87 54).
+    TempDir dir;
+    WriteBytes(dir.File("b.txt"),
+               "\xED\x40\x81\x7A"
+               "1\r\n\x87\x90\xFA\x4A\n\x82\r\xA0");
+    const vcl::TextReadResult r = vcl::ReadTextLines(dir.File("b.txt"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.lines, (Lines{"纊】1", "≒Ⅰ", "あ"}));
+    EXPECT_EQ(r.raw_lines, (Lines{"\xED\x40\x81\x7A"
+                                  "1",
+                                  "\x87\x90\xFA\x4A", "\x82\xA0"}));
+}
+
 TEST(TextLines, MissingFileIsAnErrorNamingIt) {
     TempDir dir;
     const std::string path = dir.File("ない.txt");

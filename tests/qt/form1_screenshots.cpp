@@ -19,20 +19,16 @@
 #include "main/mirvak_program.h"
 #include "platform/qt/application_runner.h"
 #include "platform/qt/form_view.h"
-#include "platform/qt/qt_picture.h"
-#include "platform/testing/scripted_services.h"
+#include "tests/support/real_pictures.h"
 
 namespace {
 
 // Questions are answered with OK; pictures are loaded for real.
-class ShotServices : public vcl::testing::ScriptedServices {
+class ShotServices : public RealPictureServices {
   public:
     bool Ask(const std::string& text, vcl::QuestionKind kind) override {
         AnswerQuestion(true);
         return ScriptedServices::Ask(text, kind);
-    }
-    std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override {
-        return vclqt::LoadPictureFile(path);
     }
 };
 

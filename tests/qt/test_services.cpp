@@ -168,17 +168,18 @@ TEST_F(ServicesTest, PicturesLoadFromFilesAndResourcesOrGiveNothing) {
     text.close();
     EXPECT_EQ(services.LoadPicture(text.fileName().toStdString()), nullptr);
 
-    // The name's suffix picks the reader first, in any case of letters; a picture whose
-    // content is of another kind is still read by its content.
+    // Bitmap content loads whatever the case of the suffix's letters; a picture of another kind
+    // is no bitmap, even when it is named ".bmp".
     const QString upper = dir.filePath(QStringLiteral("設備基礎.BMP"));
     ASSERT_TRUE(image.save(upper, "BMP"));
-    const QString png_named_bmp = dir.filePath(QStringLiteral("Ｕ字側溝.bmp"));
-    ASSERT_TRUE(image.save(png_named_bmp, "PNG"));
-    for (const QString& path : {upper, png_named_bmp}) {
-        const auto loaded = services.LoadPicture(path.toStdString());
-        ASSERT_NE(loaded, nullptr) << path.toStdString();
-        EXPECT_EQ(loaded->width, 52);
-        EXPECT_EQ(loaded->height, 60);
+    const auto loaded = services.LoadPicture(upper.toStdString());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, 52);
+    EXPECT_EQ(loaded->height, 60);
+    for (const char* format : {"PNG", "JPEG"}) {
+        const QString named_bmp = dir.filePath(QStringLiteral("Ｕ字側溝.bmp"));
+        ASSERT_TRUE(image.save(named_bmp, format)) << format;
+        EXPECT_EQ(services.LoadPicture(named_bmp.toStdString()), nullptr) << format;
     }
 }
 

@@ -39,16 +39,30 @@ const MarkerCase kCases[] = {
      "12",
      false, "", ""},  // two digits after 】
     {"abc1", false, "", ""},
+    // The bytes decide, not the characters they make: ED 81 is one character, yet the line ends
+    // in 81 7A 31. ED 64 (a character encoded again as FA 81) followed by z3 is no marker.
+    {"\xED\x81\x7A"
+     "1",
+     true, "1", "\xED\x81\x7A"},
+    {"\xED\x64\x7A"
+     "3",
+     false, "", ""},
+    {"\x87\x90\x81\x7A"
+     "1",
+     true, "1", "\x87\x90\x81\x7A"},  // ≒】1 keeps its NEC code, not 81 E0
+    // 【物件名：纊】2 with the NEC-selected code ED 40, kept as it is (not as FA 5C).
+    {"\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\xED\x40\x81\x7A"
+     "2",
+     true, "2", "\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\xED\x40\x81\x7A"},
 };
 
 TEST(KindMarker, IsReadFromTheLastThreeBytes) {
     for (const MarkerCase& c : kCases) {
-        const std::string line = vcl::DecodeCp932(c.cp932);
-        const std::optional<tovelbra::KindMarker> m = tovelbra::ReadKindMarker(line);
+        const std::optional<tovelbra::KindMarker> m = tovelbra::ReadKindMarker(c.cp932);
         ASSERT_EQ(m.has_value(), c.marker) << c.cp932;
         if (!m) continue;
-        EXPECT_EQ(vcl::EncodeCp932(m->last_char), c.last) << c.cp932;
-        EXPECT_EQ(vcl::EncodeCp932(m->without_last), c.without_last) << c.cp932;
+        EXPECT_EQ(m->last_char, vcl::DecodeCp932(c.last)) << c.cp932;
+        EXPECT_EQ(m->without_last, c.without_last) << c.cp932;
     }
 }
 

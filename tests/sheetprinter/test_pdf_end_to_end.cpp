@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "main_test_support.h"
-#include "platform/qt/qt_picture.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_text.h"
 #include "platform/testing/forwarding_printer.h"
 #include "sheetprinter/tovelbra_program.h"
+#include "tests/support/real_pictures.h"
 #include "tests/support/run_tool.h"
 
 namespace {
@@ -53,13 +53,10 @@ class PdfJobs : private PdfTarget, public vcl::testing::ForwardingPrinter {
 };
 
 // Scripted dialogs, real pictures, PDF jobs.
-class PdfServices : public vcl::testing::ScriptedServices {
+class PdfServices : public RealPictureServices {
   public:
     explicit PdfServices(const std::string& folder) : jobs(folder) {}
     vcl::Printer* PrinterDevice() override { return &jobs; }
-    std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override {
-        return vclqt::LoadPictureFile(path);
-    }
     PdfJobs jobs;
 };
 

@@ -176,6 +176,68 @@ TEST_F(PrintTest, ALineEndingInTheBytesOfAMarkerIsOne) {
     EXPECT_EQ(f->LB1.Item(24), "あ＝z");
 }
 
+// A line whose characters, encoded again, would end otherwise than the line read: the NEC codes
+// ED 81, ED 64 and ED 40 come back as FA 9D, FA 81 and FA 5C.
+struct ByteMarkerCase {
+    const char* what;
+    std::string file;
+    std::vector<std::string> pictures;
+    int line;                // the line of LB1 the case is about
+    std::string shown;       // that line as LB1 and the last sheet show it, as CP932 bytes
+    int line_in_last_sheet;  // its place in the last sheet
+};
+
+std::vector<ByteMarkerCase> ByteMarkerCases() {
+    const std::string wall_sheet = FileBytes(SheetLines("東側", '1'));
+    const std::string after = FileBytes(std::vector<std::string>(23, "後"));
+    const std::string name_ed40 = "\x81\x79\x95\xA8\x8C\x8F\x96\xBC\x81\x46\xED\x40\x81\x7A";
+    return {
+        // ED 81 7A 31 is a marker of kind 1 on its bytes.
+        {"ED 81 7A 31",
+         "\xED\x81\x7A"
+         "1\r\n" +
+             after,
+         {kWall},
+         0,
+         "\xED\x81\x7A",
+         0},
+        // ED 64 7A 33 is no marker: it stays in the wall's sheet.
+        {"ED 64 7A 33",
+         wall_sheet +
+             "\xED\x64\x7A"
+             "3\r\n" +
+             after,
+         {kWall},
+         24,
+         "\xED\x64\x7A"
+         "3",
+         24},
+        // 【物件名：纊】2 with ED 40 in the name.
+        {"ED 40 in the name",
+         wall_sheet + name_ed40 + "2\r\n" + after,
+         {kWall, kBase},
+         24,
+         name_ed40,
+         0},
+    };
+}
+
+void PrintTo(const ByteMarkerCase& c, std::ostream* os) { *os << c.what; }
+
+class ByteMarkerTest : public PrintTest, public ::testing::WithParamInterface<ByteMarkerCase> {};
+
+TEST_P(ByteMarkerTest, MarkersAreFoundOnTheBytesOfTheFile) {
+    const ByteMarkerCase& c = GetParam();
+    ReadAndPrint(c.file);
+    EXPECT_EQ(Pictures(), c.pictures);
+    EXPECT_EQ(services.Messages(), std::vector<std::string>{tovelbra::kFinishedMessage});
+    const std::string shown = vcl::DecodeCp932(c.shown);
+    EXPECT_EQ(f->LB1.Item(c.line), shown);
+    EXPECT_EQ(program.Form2().ListBox1.Item(c.line_in_last_sheet), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ByteMarkerTest, ::testing::ValuesIn(ByteMarkerCases()));
+
 TEST_F(PrintTest, CancelAtTheFirstDialogPrintsNothing) {
     ReadAndPrint(FileBytes(Join({SheetLines("東側", '1'), SheetLines("西側", '2')})), false);
     EXPECT_EQ(services.printer.Jobs(), 0);
