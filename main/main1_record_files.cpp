@@ -48,16 +48,18 @@ std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
 }
 
 bool TForm1::SaveIni(const vcl::IniFile& ini) {
-    vcl::SaveResult result;
     const bool exists = vcl::FileExists(ini.FileName());
+    // Writing back the very bytes the file was loaded with keeps the same file, so nothing is
+    // written: a load or an unchanged pick-up costs no synced write, and a read-only file can be
+    // looked through.
+    if (exists && ini.WritesLoadedBytes()) return true;
+    vcl::SaveResult result;
     // Replacing a file by renaming would pass over its write protection: a read-only file stays.
     if (exists && ::access(ini.FileName().c_str(), W_OK) != 0) {
         const int err = errno;
         result.ok = false;
         result.error = vcl::posix::WriteError(ini.FileName(), err);
-    } else if (!(exists && ini.WritesLoadedBytes())) {
-        // Writing back the very bytes the file was loaded with would keep the same file: a load
-        // of an unchanged pick-up costs no synced write.
+    } else {
         result = ini.UpdateFile();
     }
     if (result.ok) return true;

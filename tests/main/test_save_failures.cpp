@@ -109,17 +109,6 @@ TEST_F(SaveFailure, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(home.File("dir.Fa1")));
 }
 
-TEST_F(SaveFailure, AReadOnlyFileIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    const std::string before = mt::ReadBytes(file);
-    F().REdit1.UserSetText("1");
-    F().ComboBox1.UserSelect(1);
-    ASSERT_EQ(s.services.Messages().size(), 1u);
-    EXPECT_NE(s.services.Messages()[0].find(file), std::string::npos);
-    EXPECT_EQ(mt::ReadBytes(file), before);
-}
-
 // The result commands on a full disk: the property file, made large by a long note, cannot be
 // written again, while a text output block still fits.
 enum class ResultCommand { SingleTextOutput, ContinuousTextOutput, PrintAll };

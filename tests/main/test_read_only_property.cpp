@@ -1,0 +1,230 @@
+// A read-only property file, as an ordinary user meets it (an archived job, a colleague's file):
+// it can be looked through, calculated, printed and written out as text, since none of that
+// changes its bytes; an edit is refused when it would be saved. Every case runs as an
+// unprivileged user, so that the file's permissions hold also when the tests run as root.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main_test_support.h"
+#include "platform/codec.h"
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "unprivileged.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSample = "サンプル物件.Fa1";
+constexpr const char* kPrintAllDone = "全データの印刷が終わりました";
+
+// The files a case starts from, read before the privileges are dropped: the tests' own folders
+// need not be readable by the unprivileged user.
+struct ShippedFiles {
+    std::string data = mt::ReadBytes(mt::ShippedData("Qrtt.dat"));
+    std::string sample = mt::ReadBytes(mt::ShippedData(kSample));
+    std::string other = mt::ThreePickUps();
+};
+
+// The shipped home folder, made by the unprivileged user, with the sample as the last property;
+// `read_only` names the files made read-only (mode 444). The session is opened on it and the
+// start's events are kept.
+class ReadOnlyHome {
+  public:
+    ReadOnlyHome(const ShippedFiles& shipped, const std::vector<std::string>& read_only)
+        : sample(home.File(kSample)), data(home.File("Qrtt.dat")) {
+        mt::WriteBytes(sample, shipped.sample);
+        mt::WriteBytes(data, shipped.data);
+        vcl::IniFile ini(data);
+        ini.WriteString("出力ファイル名", "DL", sample);
+        ini.WriteString("出力ファイル名", "TF", home.Path());
+        EXPECT_TRUE(ini.UpdateFile().ok);
+        for (const char* picture : {"擁壁１.bmp", "設備基礎.bmp", "Ｕ字側溝.bmp"})
+            std::ofstream(home.File(picture)) << "BM";
+        s.services.all_pictures_present = true;
+        for (const std::string& name : read_only) fs::permissions(home.File(name), kReadOnly);
+        sample_bytes = mt::ReadBytes(sample);
+        data_bytes = mt::ReadBytes(data);
+        s.Open();
+    }
+    TForm1& F() { return s.F(); }
+    std::vector<std::string> PickUps() const { return vcl::IniFile(sample).ReadSections(); }
+    void ExpectFilesUnchanged() const {
+        EXPECT_EQ(mt::ReadBytes(sample), sample_bytes) << "the property's bytes stay";
+        EXPECT_EQ(mt::ReadBytes(data), data_bytes) << "Qrtt.dat's bytes stay";
+        EXPECT_EQ(fs::status(sample).permissions() & fs::perms::all, kReadOnly)
+            << "the property stays read-only";
+    }
+    std::vector<std::string> Messages() const { return s.services.Messages(); }
+
+    static constexpr fs::perms kReadOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+    mt::TempFolder home;
+    mt::Session s;
+    std::string sample;
+    std::string data;
+    std::string sample_bytes;
+    std::string data_bytes;
+};
+
+// Runs `body` unprivileged on the shipped home with the sample read-only.
+void OnReadOnlySample(const std::function<void(ReadOnlyHome&)>& body) {
+    const ShippedFiles shipped;
+    mt::RunUnprivileged([&] {
+        ReadOnlyHome h(shipped, {kSample});
+        ASSERT_FALSE(::access(h.sample.c_str(), W_OK) == 0) << "the sample is read-only";
+        body(h);
+    });
+}
+
+// The message of a save that was refused because `file` is read-only.
+void ExpectRefusedSave(const std::vector<std::string>& messages, const std::string& file) {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("ファイルを保存できませんでした（元のファイルはそのままです）"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_NE(messages[0].find(file), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("Permission denied"), std::string::npos) << messages[0];
+}
+
+TEST(ReadOnlyProperty, StartsOnItsFirstPickUpWithoutAMessage) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        EXPECT_TRUE(h.Messages().empty());
+        EXPECT_FALSE(h.s.Ended());
+        EXPECT_EQ(h.F().ComboBox1.Items(), h.PickUps());
+        EXPECT_EQ(h.F().ComboBox1.Text(), "擁壁Ａ通り");
+        EXPECT_EQ(h.F().REdit1.Text(), "12000");
+        h.ExpectFilesUnchanged();
+    });
+}
+
+TEST(ReadOnlyProperty, EveryPickUpCanBeChosenInTurn) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        const std::vector<std::string> names = h.PickUps();
+        ASSERT_EQ(names.size(), 3u);
+        const vcl::IniFile stored(h.sample);
+        for (int k : {1, 2, 0}) {
+            h.F().ComboBox1.UserSelect(k);
+            const std::string& name = names[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(h.Messages().empty()) << name;
+            EXPECT_EQ(h.F().ComboBox1.ItemIndex(), k) << name;
+            EXPECT_EQ(h.F().PrevPickIndex, k) << name;
+            EXPECT_EQ(h.F().REdit1.Text(), stored.ReadString(name, "延長さ", "")) << name;
+        }
+        h.ExpectFilesUnchanged();
+    });
+}
+
+TEST(ReadOnlyProperty, AnotherWritablePropertyCanBeOpened) {
+    const ShippedFiles shipped;
+    mt::RunUnprivileged([&] {
+        ReadOnlyHome h(shipped, {kSample});
+        const std::string other = h.home.File("p.Fa1");
+        mt::WriteBytes(other, shipped.other);
+        h.s.services.AnswerOpenFile(other);
+        h.F().F1Click();
+        EXPECT_TRUE(h.Messages().empty());
+        EXPECT_EQ(h.F().PropertyFile, other);
+        EXPECT_EQ(h.F().ComboBox1.Items(), (std::vector<std::string>{"擁壁A", "基礎B", "擁壁C"}));
+        EXPECT_EQ(h.F().ComboBox1.Text(), "擁壁A");
+        EXPECT_EQ(mt::ReadBytes(h.sample), h.sample_bytes);
+        EXPECT_EQ(vcl::IniFile(h.data).ReadString("出力ファイル名", "DL", ""), other)
+            << "the next start opens the property chosen";
+    });
+}
+
+TEST(ReadOnlyProperty, TheContinuousTextOutputWritesEverySheet) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        h.F().Q1Click();
+        ASSERT_TRUE(h.F().Q1.Checked());
+        const std::string out = h.home.File("all.txt");
+        h.s.services.AnswerOpenFile(out);
+        h.F().T1Click();
+        EXPECT_TRUE(h.Messages().empty());
+        std::vector<std::string> markers;
+        for (const std::string& line : vcl::SplitTextLinesRaw(mt::ReadBytes(out)))
+            if (line.rfind(mt::Cp932("【物件名："), 0) == 0)
+                markers.push_back(vcl::DecodeCp932(line));
+        EXPECT_EQ(markers, (std::vector<std::string>{"【物件名：サンプル物件】1",
+                                                     "【物件名：サンプル物件】2",
+                                                     "【物件名：サンプル物件】3"}));
+        EXPECT_EQ(h.F().ComboBox1.ItemIndex(), 0);
+        h.ExpectFilesUnchanged();
+    });
+}
+
+TEST(ReadOnlyProperty, PrintAllPrintsEveryPage) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        h.s.services.AnswerPrinterSetup(true);
+        h.F().A2Click();
+        std::vector<std::string> titles;
+        for (const mt::Job& job : mt::JobsOf(h.s.services.printer.Calls()))
+            titles.push_back(job.title);
+        EXPECT_EQ(titles, h.PickUps());
+        EXPECT_EQ(h.Messages(), std::vector<std::string>{kPrintAllDone});
+        EXPECT_EQ(h.F().ComboBox1.ItemIndex(), 0);
+        h.ExpectFilesUnchanged();
+    });
+}
+
+// An edit would change the file: its save is refused, the edit stays on screen and the box stays
+// on the edited pick-up.
+TEST(ReadOnlyProperty, AnEditIsRefusedWhenAnotherPickUpIsChosen) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        const std::vector<std::string> entries = h.home.Entries();
+        h.F().REdit1.UserSetText("7770");
+        h.F().ComboBox1.UserSelect(1);
+        ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.sample));
+        EXPECT_EQ(h.F().ComboBox1.ItemIndex(), 0);
+        EXPECT_EQ(h.F().ComboBox1.Text(), "擁壁Ａ通り");
+        EXPECT_EQ(h.F().PrevPickIndex, 0);
+        EXPECT_EQ(h.F().REdit1.Text(), "7770");
+        h.ExpectFilesUnchanged();
+        EXPECT_EQ(h.home.Entries(), entries) << "no temporary file is left";
+    });
+}
+
+TEST(ReadOnlyProperty, AnEditIsRefusedAtTheEnd) {
+    OnReadOnlySample([](ReadOnlyHome& h) {
+        h.F().REdit1.UserSetText("7770");
+        h.F().Exit1Click();
+        ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.sample));
+        h.ExpectFilesUnchanged();
+    });
+}
+
+// "Qrtt.dat" follows the same rule: the start and the end write it back unchanged, so a
+// read-only one serves; a change of it is refused.
+TEST(ReadOnlyDataFile, TheStartAndTheEndNeedNoWrite) {
+    const ShippedFiles shipped;
+    mt::RunUnprivileged([&] {
+        ReadOnlyHome h(shipped, {"Qrtt.dat"});
+        h.F().ComboBox1.UserSelect(1);
+        h.F().Exit1Click();
+        EXPECT_TRUE(h.Messages().empty());
+        EXPECT_EQ(mt::ReadBytes(h.data), h.data_bytes);
+    });
+}
+
+TEST(ReadOnlyDataFile, ChoosingAnotherPropertyIsRefused) {
+    const ShippedFiles shipped;
+    mt::RunUnprivileged([&] {
+        ReadOnlyHome h(shipped, {"Qrtt.dat"});
+        const std::string other = h.home.File("p.Fa1");
+        mt::WriteBytes(other, shipped.other);
+        h.s.services.AnswerOpenFile(other);
+        h.F().F1Click();
+        ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.data));
+        EXPECT_EQ(mt::ReadBytes(h.data), h.data_bytes);
+    });
+}
+
+}  // namespace
