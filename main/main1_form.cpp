@@ -137,8 +137,8 @@ void TForm1Design::DeclareDesign() {
 
     auto wall = std::make_shared<vcl::Picture>();
     wall->source = kWallDrawing;
-    wall->width = 184;
-    wall->height = 206;
+    wall->width = 520;  // the wall layout's picture file "擁壁１.bmp" itself
+    wall->height = 600;
     Image1.SetPicture(wall);
     auto block = std::make_shared<vcl::Picture>();
     block->source = kBlockDrawing;

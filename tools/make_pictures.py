@@ -4,8 +4,10 @@
   data/擁壁１.bmp                        L-type retaining wall, cross-section   520 x 600
   data/設備基礎.bmp                      base foundation (equipment base)       520 x 600
   data/Ｕ字側溝.bmp                      U-shaped side ditch, cross-section     520 x 600
-  apps/mirvak/resources/wall_section.bmp  the main window's L-wall drawing       184 x 206
   apps/mirvak/resources/block_section.bmp the main window's block wall drawing    61 x 145
+
+The main window stores data/擁壁１.bmp itself as its L-wall drawing (apps/mirvak/mirvak.qrc), so
+a wall pick-up shows one drawing at the start and after its layout has been loaded again.
 
 The three structure pictures are stretched into the 52 x 60 mm picture frame of the printed
 sheet, and the eight drawing labels (sheet lines 12-19) are printed around that frame.  Each
@@ -18,7 +20,7 @@ dimension line is drawn next to the label that carries its value (see docs/pictu
   line 19  above the frame, left of centre
 
 Geometry is given in the design space of the 520 x 600 pictures (one unit = 0.1 mm of the
-printed frame); the main window's wall drawing is the same geometry scaled to its size.
+printed frame).
 Drawings are black on white; the section of the structure is hatched, the levelling concrete
 hatched densely, the crushed stone shown as stones, the ground by the usual earth strokes.
 
@@ -534,8 +536,6 @@ def main():
     render(draw_wall, 520, 600, PRINT_STYLE).c.save_bmp(os.path.join(data, "擁壁１.bmp"))
     render(draw_base, 520, 600, PRINT_STYLE).c.save_bmp(os.path.join(data, "設備基礎.bmp"))
     render(draw_ditch, 520, 600, PRINT_STYLE).c.save_bmp(os.path.join(data, "Ｕ字側溝.bmp"))
-    render(draw_wall, 184, 206, SCREEN_STYLE).c.save_bmp(
-        os.path.join(resources, "wall_section.bmp"))
     draw_block().c.save_bmp(os.path.join(resources, "block_section.bmp"))
 
 

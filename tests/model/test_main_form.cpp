@@ -92,8 +92,8 @@ TEST(MainFormControls, DesignStateOfTheInputs) {
     EXPECT_EQ(form.Label21.Caption(), "Label21");
     EXPECT_FALSE(form.Label21.Visible());
     ASSERT_TRUE(form.Image1.GetPicture());
-    EXPECT_EQ(form.Image1.GetPicture()->width, 184);
-    EXPECT_EQ(form.Image1.GetPicture()->height, 206);
+    EXPECT_EQ(form.Image1.GetPicture()->width, 520);
+    EXPECT_EQ(form.Image1.GetPicture()->height, 600);
     EXPECT_FALSE(form.Image2.Visible());
     EXPECT_EQ(form.REdit1.Ime(), vcl::ImeMode::Off);
     EXPECT_EQ(form.REdit2.Ime(), vcl::ImeMode::Disable);
