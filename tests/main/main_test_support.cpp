@@ -86,7 +86,12 @@ Window::Window(const std::string& home_dir) {
 }
 
 void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir) {
-    WriteBytes(home.File("Qrtt.dat"), ReadBytes(Fixture("Qrtt.dat")));
+    PrepareDataFile(home, property, with_output_dir, ReadBytes(Fixture("Qrtt.dat")));
+}
+
+void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir,
+                     const std::string& data_bytes) {
+    WriteBytes(home.File("Qrtt.dat"), data_bytes);
     vcl::IniFile data(home.File("Qrtt.dat"));
     data.WriteString("出力ファイル名", "DL", property);
     if (with_output_dir) data.WriteString("出力ファイル名", "TF", home.Path());

@@ -96,6 +96,9 @@ class PropertyTest : public ::testing::Test {
 // Writes the fixture Qrtt.dat into `home` with `property` as the last property and `home` as the
 // text-output folder when asked, so a session opens on that property.
 void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir);
+// The same from the bytes of another "Qrtt.dat".
+void PrepareDataFile(TempFolder& home, const std::string& property, bool with_output_dir,
+                     const std::string& data_bytes);
 
 // The bytes of a property of three pick-ups: 擁壁A (L-type wall), 基礎B (base), 擁壁C (a copy of
 // 擁壁A).

@@ -39,13 +39,9 @@ struct ShippedFiles {
 class ReadOnlyHome {
   public:
     ReadOnlyHome(const ShippedFiles& shipped, const std::vector<std::string>& read_only)
-        : sample(home.File(kSample)), data(home.File("Qrtt.dat")) {
+        : sample(home.File(kSample)), data(home.File("Qrtt.dat")), shipped_(shipped) {
         mt::WriteBytes(sample, shipped.sample);
-        mt::WriteBytes(data, shipped.data);
-        vcl::IniFile ini(data);
-        ini.WriteString("出力ファイル名", "DL", sample);
-        ini.WriteString("出力ファイル名", "TF", home.Path());
-        EXPECT_TRUE(ini.UpdateFile().ok);
+        mt::PrepareDataFile(home, sample, true, shipped.data);
         for (const char* picture : {"擁壁１.bmp", "設備基礎.bmp", "Ｕ字側溝.bmp"})
             std::ofstream(home.File(picture)) << "BM";
         s.services.all_pictures_present = true;
@@ -55,6 +51,14 @@ class ReadOnlyHome {
         s.Open();
     }
     TForm1& F() { return s.F(); }
+    // Chooses the writable three-pick-up property p.Fa1 with 物件選択; gives its path.
+    std::string ChooseAnotherProperty() {
+        const std::string other = home.File("p.Fa1");
+        mt::WriteBytes(other, shipped_.other);
+        s.services.AnswerOpenFile(other);
+        F().F1Click();
+        return other;
+    }
     std::vector<std::string> PickUps() const { return vcl::IniFile(sample).ReadSections(); }
     void ExpectFilesUnchanged() const {
         EXPECT_EQ(mt::ReadBytes(sample), sample_bytes) << "the property's bytes stay";
@@ -73,13 +77,24 @@ class ReadOnlyHome {
     std::string data;
     std::string sample_bytes;
     std::string data_bytes;
+
+  private:
+    const ShippedFiles& shipped_;
 };
+
+// Runs `body` unprivileged on the shipped home with the files `read_only` made read-only.
+void OnHome(const std::vector<std::string>& read_only,
+            const std::function<void(ReadOnlyHome&)>& body) {
+    const ShippedFiles shipped;
+    mt::RunUnprivileged([&] {
+        ReadOnlyHome h(shipped, read_only);
+        body(h);
+    });
+}
 
 // Runs `body` unprivileged on the shipped home with the sample read-only.
 void OnReadOnlySample(const std::function<void(ReadOnlyHome&)>& body) {
-    const ShippedFiles shipped;
-    mt::RunUnprivileged([&] {
-        ReadOnlyHome h(shipped, {kSample});
+    OnHome({kSample}, [&](ReadOnlyHome& h) {
         ASSERT_FALSE(::access(h.sample.c_str(), W_OK) == 0) << "the sample is read-only";
         body(h);
     });
@@ -124,13 +139,8 @@ TEST(ReadOnlyProperty, EveryPickUpCanBeChosenInTurn) {
 }
 
 TEST(ReadOnlyProperty, AnotherWritablePropertyCanBeOpened) {
-    const ShippedFiles shipped;
-    mt::RunUnprivileged([&] {
-        ReadOnlyHome h(shipped, {kSample});
-        const std::string other = h.home.File("p.Fa1");
-        mt::WriteBytes(other, shipped.other);
-        h.s.services.AnswerOpenFile(other);
-        h.F().F1Click();
+    OnHome({kSample}, [](ReadOnlyHome& h) {
+        const std::string other = h.ChooseAnotherProperty();
         EXPECT_TRUE(h.Messages().empty());
         EXPECT_EQ(h.F().PropertyFile, other);
         EXPECT_EQ(h.F().ComboBox1.Items(), (std::vector<std::string>{"擁壁A", "基礎B", "擁壁C"}));
@@ -204,9 +214,7 @@ TEST(ReadOnlyProperty, AnEditIsRefusedAtTheEnd) {
 // "Qrtt.dat" follows the same rule: the start and the end write it back unchanged, so a
 // read-only one serves; a change of it is refused.
 TEST(ReadOnlyDataFile, TheStartAndTheEndNeedNoWrite) {
-    const ShippedFiles shipped;
-    mt::RunUnprivileged([&] {
-        ReadOnlyHome h(shipped, {"Qrtt.dat"});
+    OnHome({"Qrtt.dat"}, [](ReadOnlyHome& h) {
         h.F().ComboBox1.UserSelect(1);
         h.F().Exit1Click();
         EXPECT_TRUE(h.Messages().empty());
@@ -215,13 +223,8 @@ TEST(ReadOnlyDataFile, TheStartAndTheEndNeedNoWrite) {
 }
 
 TEST(ReadOnlyDataFile, ChoosingAnotherPropertyIsRefused) {
-    const ShippedFiles shipped;
-    mt::RunUnprivileged([&] {
-        ReadOnlyHome h(shipped, {"Qrtt.dat"});
-        const std::string other = h.home.File("p.Fa1");
-        mt::WriteBytes(other, shipped.other);
-        h.s.services.AnswerOpenFile(other);
-        h.F().F1Click();
+    OnHome({"Qrtt.dat"}, [](ReadOnlyHome& h) {
+        h.ChooseAnotherProperty();
         ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.data));
         EXPECT_EQ(mt::ReadBytes(h.data), h.data_bytes);
     });

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "main/mirvak_program.h"
-#include "platform/ini_file.h"
+#include "main_test_support.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_text.h"
 #include "tests/cups/two_pickup_home.h"
@@ -17,20 +15,6 @@
 
 namespace qttest {
 namespace {
-
-// The current folder for the life of the object, then the previous one again.
-class CurrentFolder {
-  public:
-    explicit CurrentFolder(const QString& dir) : previous_(QDir::currentPath()) {
-        QDir::setCurrent(dir);
-    }
-    ~CurrentFolder() { QDir::setCurrent(previous_); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-  private:
-    QString previous_;
-};
 
 QImage DrawingBox(vclqt::FormView& view) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
@@ -47,16 +31,10 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 }
 
 TEST(StartDrawing, AWallPickUpShowsTheSameDrawingAtTheStartAndAfterASwitch) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string home = vclqt::FromQ(dir.path());
-    const std::string property = home + "/p.Fa1";
-    MakeTwoPickUpHome(MIRVAK_DATA_DIR, home, property);
-    vcl::IniFile data(home + "/Qrtt.dat");
-    data.WriteString("出力ファイル名", "DL", property);
-    data.WriteString("出力ファイル名", "TF", home);
-    ASSERT_TRUE(data.UpdateFile().ok);
-    CurrentFolder in_home(dir.path());
+    mt::TempFolder home;  // the current folder, where the start finds "Qrtt.dat"
+    const std::string property = home.File("p.Fa1");
+    MakeTwoPickUpHome(MIRVAK_DATA_DIR, home.Path(), property);
+    ASSERT_NO_FATAL_FAILURE(mt::PrepareDataFile(home, property, true));
 
     RealPictureServices services;
     MirvakProgram program(services, {});
