@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     vclqt::QtApplicationRunner runner(argc, argv);
+    runner.SetDesktopIdentity("org.mirvak.Mirvak", {":/icons/48.png", ":/icons/256.png"});
     vclqt::QtServices services;
     MirvakProgram program(services, std::vector<std::string>(argv + 1, argv + argc));
     services.AttachApplication(program.App());

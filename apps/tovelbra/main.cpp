@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     vclqt::QtApplicationRunner runner(argc, argv);
+    runner.SetDesktopIdentity("org.mirvak.Tovelbra", {":/icons/48.png", ":/icons/256.png"});
     vclqt::QtServices services;
     TovelbraProgram program(services);
     program.Start();

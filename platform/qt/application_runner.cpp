@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QAbstractEventDispatcher>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -39,6 +40,14 @@ QtApplicationRunner::QtApplicationRunner(int& argc, char** argv) {
 }
 
 QtApplicationRunner::~QtApplicationRunner() = default;
+
+void QtApplicationRunner::SetDesktopIdentity(const char* desktop_file_name,
+                                             std::initializer_list<const char*> icon_files) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktop_file_name));
+    QIcon icon;
+    for (const char* file : icon_files) icon.addFile(QString::fromUtf8(file));
+    QApplication::setWindowIcon(icon);
+}
 
 int QtApplicationRunner::Run(const vcl::Application& app) {
     if (app.Terminated()) return 0;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/application.h"
@@ -19,6 +20,11 @@ class QtApplicationRunner {
     // `argc`/`argv` as main() got them; Qt removes its own options from them.
     QtApplicationRunner(int& argc, char** argv);
     ~QtApplicationRunner();
+
+    // Names the program to the desktop: the desktop entry its windows belong to (without
+    // ".desktop") and the icon files (resources or paths, one per size) of every window.
+    void SetDesktopIdentity(const char* desktop_file_name,
+                            std::initializer_list<const char*> icon_files);
 
     // Runs the message loop until `app` is terminated; returns the exit code.
     int Run(const vcl::Application& app);
