@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The installed programs as an estimator meets them: installs the build into a temporary prefix,
+# checks the desktop entries and the metainfo, moves the tree elsewhere (an unpacked package works
+# wherever it is), then, as an ordinary user ("nobody" when the test runs as root) with a fresh
+# HOME and the current folder elsewhere, starts the installed commands from PATH under Xvfb:
+#
+#   - mirvak prepares ~/mirvak (pictures, sample, Qrtt.dat naming the sample) and opens
+#     "Mirvak：サンプル物件";
+#   - a second start keeps a changed file of the home and copies a missing one again;
+#   - tovelbra opens its window;
+#   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
+#     was there as it was.
+#
+#   run_installed.sh BUILD_DIR
+set -euo pipefail
+
+build="$(readlink -f "${1:?usage: run_installed.sh BUILD_DIR}")"
+source "$(dirname "$(readlink -f "$0")")/../e2e/e2e_common.sh"
+for tool in desktop-file-validate appstreamcli iconv setpriv; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+done
+failures=0
+pass() { echo "PASS: $*"; }
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+chmod 755 "$work"
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+prefix="$work/prefix"
+
+# The desktop files and the metainfo, where the desktop looks for them.
+for entry in "$prefix"/share/applications/*.desktop; do
+    if out="$(desktop-file-validate "$entry" 2>&1)" && [[ -z "$out" ]]; then
+        pass "desktop-file-validate $(basename "$entry")"
+    else
+        fail "desktop-file-validate $(basename "$entry"): $out"
+    fi
+    icon="$(sed -n 's/^Icon=//p' "$entry")"
+    for size in scalable/apps/"$icon".svg 48x48/apps/"$icon".png 256x256/apps/"$icon".png; do
+        [[ -s "$prefix/share/icons/hicolor/$size" ]] || fail "$(basename "$entry"): no icon $size"
+    done
+done
+manual_action="$(sed -n '/^\[Desktop Action manual\]/,$ s/^Exec=//p' "$prefix/share/applications/org.mirvak.Mirvak.desktop")"
+if [[ "$manual_action" == "xdg-open $prefix/share/mirvak/manual/index.html" && -s "$prefix/share/mirvak/manual/index.html" ]]; then
+    pass "the action 説明書 opens the installed manual"
+else
+    fail "the action 説明書 runs \"$manual_action\""
+fi
+if out="$(appstreamcli validate --no-net --explain "$prefix"/share/metainfo/*.metainfo.xml 2>&1)" &&
+    ! grep -qE '^(E|W):' <<<"$out"; then
+    pass "appstreamcli validate"
+else
+    fail "appstreamcli validate: $out"
+fi
+grep -rIl --exclude='*.png' --exclude='*.bmp' -e "$build" -e "$(readlink -f "$build/..")" "$prefix" >"$work/refs" || true
+[[ ! -s "$work/refs" ]] && pass "no installed file names the build or source tree" ||
+    fail "installed files name the build or source tree: $(cat "$work/refs")"
+
+# Unpacked elsewhere, it works the same.
+mv "$prefix" "$work/moved"
+prefix="$work/moved"
+[[ -x "$prefix/libexec/mirvak/tovelbra" && -x "$prefix/libexec/mirvak/mirvak" ]] &&
+    pass "tovelbra is installed beside mirvak, where the hidden menu starts it" ||
+    fail "tovelbra is not beside the installed mirvak"
+
+# The ordinary user.
+user_home="$work/user"
+runtime="$work/runtime"
+elsewhere="$work/elsewhere"
+mkdir -p "$user_home" "$runtime" "$elsewhere"
+chmod 700 "$runtime"
+if ((EUID == 0)); then
+    chown 65534:65534 "$user_home" "$runtime"
+    run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+    run_as=()
+fi
+as_user() { "${run_as[@]}" "$@"; }
+e2e_start_xvfb
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(readlink -f "$0")")/../e2e/lsan.supp"
+# start_as_user COMMAND [ARGS]: starts an installed command from PATH in $elsewhere.
+start_as_user() {
+    "${run_as[@]}" env -i HOME="$user_home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
+        ${MIRVAK_HOME:+MIRVAK_HOME="$MIRVAK_HOME"} \
+        ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+        bash -c 'cd "$1" && shift && exec "$@"' start "$elsewhere" "$@" >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+# end_app: ends the started program.
+end_app() {
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+# window_shown TITLE WHAT: the started program shows the window TITLE; then it is ended, and its
+# windows are gone before the next start looks for one.
+window_shown() {
+    if e2e_wait_viewable "$1" 30; then
+        pass "$2 opens \"$1\""
+    else
+        fail "$2 shows no window \"$1\": $(cat "$work/app.log")"
+    fi
+    end_app
+    for _ in $(seq 100); do
+        [[ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ]] && return 0
+        sleep 0.1
+    done
+    fail "the windows \"$1\" stayed after the program ended"
+}
+
+home="$user_home/mirvak"
+start_as_user mirvak
+window_shown "Mirvak：サンプル物件" "the first start of mirvak"
+for f in "Qrtt.dat" "擁壁１.bmp" "設備基礎.bmp" "Ｕ字側溝.bmp" "サンプル物件.Fa1"; do
+    [[ -s "$home/$f" ]] || fail "the first start left no $f in the home folder"
+done
+for f in "擁壁１.bmp" "設備基礎.bmp" "Ｕ字側溝.bmp"; do
+    cmp -s "$home/$f" "$prefix/share/mirvak/$f" || fail "$f of the home is not the installed one"
+done
+dl="$(grep -a '^DL=' "$home/Qrtt.dat" | tr -d '\r' | iconv -f CP932 -t UTF-8)"
+[[ "$dl" == "DL=$home/サンプル物件.Fa1" ]] && pass "Qrtt.dat names the home's sample: $dl" ||
+    fail "Qrtt.dat has \"$dl\", not DL=$home/サンプル物件.Fa1"
+[[ "$(stat -c %u "$home/Qrtt.dat")" == "$(as_user id -u)" ]] || fail "the home's files are not the user's"
+
+# A changed file is kept, a missing one is copied again.
+as_user cp "$home/設備基礎.bmp" "$home/擁壁１.bmp"
+rm "$home/Ｕ字側溝.bmp"
+start_as_user mirvak
+window_shown "Mirvak：サンプル物件" "the second start of mirvak"
+cmp -s "$home/擁壁１.bmp" "$prefix/share/mirvak/設備基礎.bmp" && pass "the second start kept the changed 擁壁１.bmp" ||
+    fail "the second start overwrote the changed 擁壁１.bmp"
+cmp -s "$home/Ｕ字側溝.bmp" "$prefix/share/mirvak/Ｕ字側溝.bmp" && pass "the second start copied the missing Ｕ字側溝.bmp again" ||
+    fail "the second start did not copy the missing Ｕ字側溝.bmp"
+
+start_as_user tovelbra
+window_shown "Tovelbra" "tovelbra"
+
+# Homes that cannot be made or filled: CASE MIRVAK_HOME FILE-SIZE-LIMIT(KB or -) REASON.
+mkdir -m 755 "$work/closed"
+as_user mkdir "$user_home/filled"
+as_user cp "$prefix/share/mirvak/Qrtt.dat" "$user_home/filled/Qrtt.dat"
+as_user bash -c 'printf "not a folder" >"$1"' - "$user_home/a-file"
+while IFS='|' read -r case target limit reason; do
+    [[ -n "$case" ]] || continue
+    before="$(cd "$work" && find closed user -printf '%p %s %m\n' 2>/dev/null | sort | md5sum)"
+    status=0
+    out="$(cd "$elsewhere" && as_user env -i HOME="$user_home" PATH="$prefix/bin:/usr/bin:/bin" MIRVAK_HOME="$target" \
+        bash -c 'trap "" XFSZ; [[ "$1" == - ]] || ulimit -f "$1"; exec mirvak' - "$limit" 2>&1)" || status=$?
+    after="$(cd "$work" && find closed user -printf '%p %s %m\n' 2>/dev/null | sort | md5sum)"
+    if ((status != 0)) && [[ "$out" == *"ホームフォルダ「$target」を用意できません：$reason"* && "$before" == "$after" ]]; then
+        pass "$case: exit $status, \"$(head -1 <<<"$out")\", nothing changed"
+    else
+        fail "$case: exit $status, said \"$out\"; the folders $([[ "$before" == "$after" ]] && echo "are unchanged" || echo "changed")"
+    fi
+done <<EOF
+a file of that name|$user_home/a-file|-|同じ名前のファイルがあり、フォルダではありません
+no permission|$work/closed/mirvak|-|Permission denied
+a full disk, new folder|$user_home/new/mirvak|64|File too large
+a full disk, folder with Qrtt.dat|$user_home/filled|64|File too large
+EOF
+cmp -s "$user_home/filled/Qrtt.dat" "$prefix/share/mirvak/Qrtt.dat" || fail "the Qrtt.dat that was there changed"
+
+if ((failures)); then
+    echo "FAIL: $failures checks of the installed programs failed" >&2
+    exit 1
+fi
+echo "PASS: the installed programs"
