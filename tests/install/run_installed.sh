@@ -7,7 +7,7 @@
 #   - mirvak prepares ~/mirvak (pictures, sample, Qrtt.dat naming the sample) and opens
 #     "Mirvak：サンプル物件";
 #   - a second start keeps a changed file of the home and copies a missing one again;
-#   - tovelbra opens its window;
+#   - tovelbra opens its window; both windows carry the program's icon;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
 #     was there as it was.
 #
@@ -98,6 +98,8 @@ end_app() {
 window_shown() {
     if e2e_wait_viewable "$1" 30; then
         pass "$2 opens \"$1\""
+        xprop -id "$e2e_window" _NET_WM_ICON | grep -q 'Icon (' ||
+            fail "the window \"$1\" has not the program's icon"
     else
         fail "$2 shows no window \"$1\": $(cat "$work/app.log")"
     fi
