@@ -8,6 +8,7 @@
 #     "Mirvak：サンプル物件";
 #   - a second start keeps a changed file of the home and copies a missing one again;
 #   - tovelbra opens its window; both windows carry the program's icon;
+#   - the arguments reach the program;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
 #     was there as it was.
 #
@@ -137,6 +138,10 @@ cmp -s "$home/Ｕ字側溝.bmp" "$prefix/share/mirvak/Ｕ字側溝.bmp" && pass 
 
 start_as_user tovelbra
 window_shown "Tovelbra" "tovelbra"
+
+# The arguments reach the program: one that is not the access code gets its message box.
+start_as_user mirvak XYZW
+window_shown "Mirvak" "mirvak XYZW (the message about the argument)"
 
 # Homes that cannot be made or filled: CASE MIRVAK_HOME FILE-SIZE-LIMIT(KB or -) REASON.
 mkdir -m 755 "$work/closed"
