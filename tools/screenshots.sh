@@ -1,20 +1,223 @@
 #!/usr/bin/env bash
-# Re-makes docs/screenshots/*.png: mirvak's main window in the L-wall, base and U-ditch layouts, in
-# the block and rebar setting modes, with the ground-level difference shown, and with the
-# conditions menu open; and the standard-finish editor with a line being edited. The pictures are
-# rendered by tests/qt/form1_screenshots from the real windows and their views on a fresh home
-# folder, on the offscreen platform.
+# Re-makes every picture of the manual (docs/manual/images/*.png) and the README's pictures of the
+# main window (docs/screenshots/), all from the real programs on fresh home folders:
+#
+#  - every picture tests/qt/form1_screenshots renders of mirvak's real windows on the offscreen
+#    platform (the main window in its layouts and setting modes, the conditions menu, the
+#    standard-finish editor, ...): into docs/manual/images/, and those the README shows into
+#    docs/screenshots/ as before;
+#  - mirvak under an X server of its own, driven from the keyboard as a user would: the menu
+#    数量算出 (results_menu), the message of 印刷 before any calculation (print_refused), the
+#    summary that 演算実行 shows with 画面表示 marked (summary) and the printer setup dialog on
+#    "PDF ファイルに出力" (printer_setup);
+#  - the sample property's three pages as 全印刷 prints them into PDF files (tests/qt/printed_page),
+#    rendered with pdftoppm (printed_l_wall, printed_base, printed_u_ditch);
+#  - tovelbra's windows as its end-to-end run under Xvfb shoots them (tests/e2e/run_tovelbra_e2e.sh):
+#    the start, the file's lines and the final message (tovelbra_start, tovelbra_lines,
+#    tovelbra_finished).
+#
+# The manual's pictures are made in a scratch folder and replace docs/manual/images/*.png only
+# when every one was made, so a failed run leaves the old set.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (default: build)
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$repo/build}"
+build="$(readlink -f "${1:-$repo/build}")"
+manual_images="$repo/docs/manual/images"
+readme_pictures="$repo/docs/screenshots"
+
+for tool in Xvfb xwininfo xdotool import identify pdftoppm; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is not installed" >&2; exit 1; }
+done
 
 [[ -f "$build/build.ninja" ]] || cmake -S "$repo" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target form1_screenshots
+cmake --build "$build" --target form1_screenshots printed_page mirvak tovelbra
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-"$repo/scripts/prepare-home" "$work/home"
+source "$repo/scripts/xvfb.sh"
+app_pid=""
+cleanup() {
+    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "screenshots.sh: $*" >&2
+    [[ -f "$work/mirvak.log" ]] && cat "$work/mirvak.log" >&2
+    exit 1
+}
+shots="$work/shots"  # the manual's pictures, until all are made
+mkdir -p "$shots"
+
+# --- mirvak's windows on the offscreen platform: every picture the program writes.
+"$repo/scripts/prepare-home" "$work/form1-home" >/dev/null
+mkdir -p "$work/form1"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
-    "$build/tests/qt/form1_screenshots" "$work/home" "$repo/docs/screenshots"
+    "$build/tests/qt/form1_screenshots" "$work/form1-home" "$work/form1"
+form1_pictures=("$work"/form1/*.png)
+[[ -e "${form1_pictures[0]}" ]] || fail "form1_screenshots made no picture"
+# The names the pictures below take are this script's own.
+for picture in "${form1_pictures[@]}"; do
+    name="$(basename "$picture")"
+    case "$name" in
+        results_menu.png | print_refused.png | summary.png | printer_setup.png | printed_*.png | tovelbra_*.png)
+            fail "form1_screenshots writes $name, a name this script gives another picture" ;;
+    esac
+done
+cp "${form1_pictures[@]}" "$shots/"
+
+# --- The sample property's pages, printed with 全印刷 into page.pdf, page-2.pdf, page-3.pdf.
+"$repo/scripts/prepare-home" "$work/print-home" >/dev/null
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+    "$build/tests/qt/printed_page" "$work/print-home" "$work/page.pdf"
+kinds=(l_wall base u_ditch)
+i=0
+for pdf in "$work/page.pdf" "$work/page-2.pdf" "$work/page-3.pdf"; do
+    [[ -f "$pdf" ]] || fail "printed_page did not print $pdf"
+    pdftoppm -png -r 100 -singlefile "$pdf" "$work/printed_${kinds[$i]}"
+    i=$((i + 1))
+done
+
+# --- tovelbra under Xvfb: its end-to-end run shoots every window it passes through.
+bash "$repo/tests/e2e/run_tovelbra_e2e.sh" "$build/bin/tovelbra" "$repo" "$work/tovelbra" >/dev/null ||
+    fail "the tovelbra run failed"
+# Its open dialog shows the run's temporary folder and the file's date, which change at every run:
+# that picture is left out.
+rm -f "$work/tovelbra/tovelbra_failure.png" "$work/tovelbra/tovelbra_open_dialog.png"
+
+# --- mirvak under Xvfb, driven from the keyboard.
+XVFB_SCREEN=1024x768x24 start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+user="$work/user"
+home="$user/mirvak"
+mkdir -p "$user" "$work/runtime"
+chmod 700 "$work/runtime"
+"$repo/scripts/prepare-home" "$home" >/dev/null
+# No printer of the machine: the setup dialog offers the file output, whatever the machine has.
+(cd "$home" && exec env -u QT_QPA_PLATFORM HOME="$user" XDG_RUNTIME_DIR="$work/runtime" \
+    CUPS_SERVER="$work/no-cups.sock" "$build/bin/mirvak" >"$work/mirvak.log" 2>&1) &
+app_pid=$!
+
+# Waits (about 20 s at most) until the command succeeds.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "mirvak ended early"
+        sleep 0.1
+    done
+    return 1
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# A window named exactly $1 is on screen: its id goes to `found`.
+shown() {
+    local id
+    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+        if viewable "$id"; then
+            found="$id"
+            return 0
+        fi
+    done
+    return 1
+}
+gone() { ! viewable "$1"; }
+# A window of mirvak on screen other than its main window $1 (a menu's popup has no name that
+# xdotool finds): its id goes to `found`.
+other_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        if [[ "$id" != "$1" ]] && viewable "$id"; then
+            found="$id"
+            return 0
+        fi
+    done
+    return 1
+}
+# Presses keys in window $1 (there is no window manager to give it the focus); "-": in the window
+# that has it (an open menu keeps it).
+keys() {
+    local window="$1"
+    shift
+    [[ "$window" == - ]] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --delay 150 "$@"
+}
+# Saves window $2 as picture $1 and checks that it is not blank.
+shoot() {
+    import -window "$2" "$shots/$1.png"
+    local deviation
+    deviation="$(identify -format '%[fx:standard_deviation]' "$shots/$1.png")"
+    awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "the picture $1 is blank"
+}
+# The message box (the window titled "Mirvak") that the keys $2... in window $1 bring up.
+message_after() {
+    local window="$1"
+    shift
+    keys "$window" "$@"
+    wait_for shown "Mirvak" || fail "no message after $*"
+    message="$found"
+    sleep 0.5
+}
+confirm() {  # confirm MESSAGE_WINDOW
+    keys "$1" Return
+    wait_for gone "$1" || fail "the message stayed"
+}
+
+wait_for shown "Mirvak：サンプル物件" || fail "no main window of the sample property"
+main="$found"
+sleep 1
+
+# The menu 数量算出 open (a popup window of its own), shot with the window around it.
+keys "$main" alt+i
+wait_for other_shown "$main" || fail "the menu 数量算出 did not open"
+sleep 0.5
+read -r x y w h < <(xwininfo -id "$main" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/results_menu.png"
+
+# 印刷 before any calculation: the refusal.
+message_after - p
+shoot print_refused "$message"
+confirm "$message"
+
+# 画面表示 marked, then 演算実行: the summary.
+keys "$main" alt+j d
+message_after "$main" alt+i d
+shoot summary "$message"
+confirm "$message"
+
+# 印刷 of the sheet just calculated: the printer setup dialog, on the file output. The output
+# file's field gets the name a user's first dialog proposes (the temporary folder's name would
+# change at every run); the dialog is cancelled, and 印刷 says so.
+keys "$main" alt+i p
+wait_for shown "プリンタの設定" || fail "no printer setup dialog"
+setup="$found"
+sleep 0.5
+keys "$setup" alt+f ctrl+a
+xdotool type --delay 40 "/home/user/mirvak/print.pdf"
+sleep 0.5
+shoot printer_setup "$setup"
+keys "$setup" Escape
+wait_for gone "$setup" || fail "the printer setup dialog stayed"
+wait_for shown "Mirvak" || fail "no message after the cancelled setup"
+confirm "$found"
+
+# ﾌｧｲﾙ > 終了.
+keys "$main" alt+f q
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "mirvak did not end after 終了"; fi
+wait "$app_pid" || fail "mirvak ended with status $?"
+app_pid=""
+
+# --- Every picture made: the manual's set is replaced; the README's pictures of the main window
+# (those of docs/screenshots/ that form1_screenshots renders) are rendered again, as before.
+cp "$work"/printed_*.png "$work"/tovelbra/*.png "$shots/"
+mkdir -p "$manual_images"
+rm -f "$manual_images"/*.png
+cp "$shots"/*.png "$manual_images/"
+for picture in "${form1_pictures[@]}"; do
+    [[ ! -e "$readme_pictures/$(basename "$picture")" ]] || cp "$picture" "$readme_pictures/"
+done
+ls "$manual_images"

@@ -1,11 +1,13 @@
-// Renders mirvak's real main window in each layout and setting mode, and the standard-finish
-// editor with a line being edited, into PNG files: the program block on a prepared home folder,
-// the real views, and the user's clicks raised on the model.
+// Renders mirvak's real main window in each layout and setting mode, with its menus and its
+// pick-up list open, and the standard-finish editor with a line being edited, into PNG files: the
+// program block on a prepared home folder, the real views, and the user's clicks raised on the
+// model.
 //
 //   form1_screenshots HOME OUTPUT_DIR
 //
 // HOME is a home folder as scripts/prepare-home makes it (Qrtt.dat, pictures, sample property).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
@@ -44,25 +46,53 @@ bool Save(vclqt::FormView& view, const QString& dir, const char* name) {
     return ok;
 }
 
-// Opens `menu` of the menu bar and its submenu `sub`, and saves the screen around the window.
-bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction& sub, const QString& dir,
+// Saves the screen in `area`, with the popups open over the window.
+bool SaveScreen(const QRect& area, const QString& dir, const char* name) {
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    const bool ok = !shot.isNull() && shot.save(path, "PNG");
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", path.toUtf8().constData());
+    return ok;
+}
+
+// The window on the screen: with its frame, whose pixels the offscreen platform leaves as they
+// were, or without it.
+enum class Area { Frame, Window };
+QRect ScreenArea(const vclqt::FormView& view, Area area) {
+    return area == Area::Frame ? view.frameGeometry() : view.geometry();
+}
+
+// Opens `menu` of the menu bar and, when given, its submenu `sub`, and saves that area of the
+// screen.
+bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction* sub, Area area, const QString& dir,
               const char* name) {
     view.move(0, 0);
     QMenuBar* bar = view.menuBar();
     QMenu* popup = menu.menu();
     popup->popup(bar->mapToGlobal(bar->actionGeometry(&menu).bottomLeft()));
     Settle();
-    popup->setActiveAction(&sub);
-    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(popup, &right);
-    Settle();
-    const QRect area = view.frameGeometry();
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                      area.width(), area.height());
+    if (sub) {
+        popup->setActiveAction(sub);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(popup, &right);
+        Settle();
+    }
+    const bool ok = SaveScreen(ScreenArea(view, area), dir, name);
     popup->hide();
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    const bool ok = !shot.isNull() && shot.save(path, "PNG");
-    std::printf("%s %s\n", ok ? "saved" : "FAILED", path.toUtf8().constData());
+    return ok;
+}
+
+// Opens the list of the pick-up box and saves the window on the screen.
+bool SavePickUpList(vclqt::FormView& view, TForm1& f, const QString& dir, const char* name) {
+    view.move(0, 0);
+    auto* box = qobject_cast<QComboBox*>(view.WidgetOf(f.ComboBox1));
+    if (!box) return false;
+    box->showPopup();
+    Settle();
+    const bool ok = SaveScreen(ScreenArea(view, Area::Window), dir, name);
+    box->hidePopup();
+    Settle();
     return ok;
 }
 
@@ -126,7 +156,8 @@ int main(int argc, char** argv) {
     f.A1.UserClick();
 
     // The conditions menu open on its excavation rules: the status captions and the bullets.
-    ok &= SaveMenu(view, *view.ActionOf(f.J1), *view.ActionOf(f.N1), out, "menu_conditions");
+    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.N1), Area::Frame, out,
+                   "menu_conditions");
 
     // The standard-finish editor, a back finish being edited.
     f.E1.UserClick();
@@ -135,5 +166,14 @@ int main(int argc, char** argv) {
     editor.Edit1.UserSetText("吹付タイル（骨材入り）");
     ok &= Save(editor_view, out, "finish_editor");
     editor.Q1.UserClick();
+
+    // The pick-up list open; the menu オプション (structure kinds and デフォルト); the submenu Help
+    // of the menu Help (連続Text出力 and 標準仕上編集); the menu 条件 open on 簡易山止.
+    ok &= SavePickUpList(view, f, out, "pickup_list");
+    ok &= SaveMenu(view, *view.ActionOf(f.S3), nullptr, Area::Window, out, "menu_options");
+    ok &= SaveMenu(view, *view.ActionOf(f.HelpH1), view.ActionOf(f.HelpH2), Area::Window, out,
+                   "menu_help");
+    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.K2), Area::Window, out,
+                   "menu_retaining");
     return ok ? 0 : 1;
 }
