@@ -25,7 +25,8 @@ code, pre { font-family: "IPAGothic", monospace; }
 pre { background: #f6f6f4; border: 1px solid #ddd; padding: .8em; overflow-x: auto;
       line-height: 1.35; }
 img { max-width: 100%; border: 1px solid #ccc; }
-nav { background: #f6f8fb; border: 1px solid #dde; padding: .5em 1.5em; }
+nav { background: #f6f8fb; border: 1px solid #dde; padding: .5em 1.5em; columns: 2; }
+nav h2 { margin-top: .3em; column-span: all; }
 nav ul { padding-left: 1.2em; }
 """
 

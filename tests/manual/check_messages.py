@@ -36,6 +36,8 @@ QT_DIR = "platform/qt"
 # The folder whose non-ASCII texts must all reach a message (unless listed in NOT_SHOWN).
 PLATFORM_DIR = "platform"
 SERVICE_CALLS = ("ShowMessage", "Ask", "InputBox", "OpenFile")
+# The start commands, whose messages go to standard error: `fail "..."` and `echo "..." >&2`.
+START_SCRIPTS = ("scripts/prepare-home", "packaging/linux/start-command.in")
 # The fields of the requests of InputBox and OpenFile that the user sees, in declaration order
 # (None: a field that holds no text the dialog shows).
 REQUEST_FIELDS = {
@@ -959,6 +961,39 @@ def filter_descriptions(form):
     return tuple(out)
 
 
+# --- The start commands' messages ----------------------------------------------------------
+
+SCRIPT_MESSAGE_RE = re.compile(r'(?:\bfail|\becho)\s+"((?:[^"\\]|\\.)*)"(.*)$')
+# A shell expansion or a placeholder of the build: a variable part of the message.
+SCRIPT_VARIABLE_RE = re.compile(r"\$\{[^}]*\}|\$[A-Za-z_][A-Za-z0-9_]*|\$[0-9@*#?]|@[A-Z_]+@")
+# A command substitution, which may hold quotes of its own: the innermost first.
+SCRIPT_SUBSTITUTION_RE = re.compile(r"\$\([^()]*\)")
+
+
+def script_texts(root):
+    """(where, form) of every message the start commands print: the text of each `fail "..."`,
+    and of each `echo "..."` that goes to standard error, cut at its expansions."""
+    found = []
+    for rel in START_SCRIPTS:
+        path = os.path.join(root, rel)
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            if line.lstrip().startswith("#"):
+                continue
+            while SCRIPT_SUBSTITUTION_RE.search(line):
+                line = SCRIPT_SUBSTITUTION_RE.sub("$_", line)
+            m = SCRIPT_MESSAGE_RE.search(line)
+            if not m or (m.group(0).startswith("echo") and ">&2" not in m.group(2)):
+                continue
+            where = f"{rel}:{number}"
+            form = [("T", piece, where) for piece in SCRIPT_VARIABLE_RE.split(m.group(1))]
+            found.append((where, form))
+    return found
+
+
 # --- Comparing with the manual ------------------------------------------------------------------
 
 
@@ -1037,6 +1072,8 @@ def check(root, table=None, not_shown=None):
             unfollowed.append(f"  {u.where}: `{u.key}` in the {kind} at {sf.where(pos)}")
     for sf, pos, forms in ex.dialog_texts():
         shown.append(("dialog text", sf.where(pos), forms))
+    for where, form in script_texts(root):
+        shown.append(("start command's message", where, [form]))
 
     missing = {}
     parts_checked = set()
@@ -1130,6 +1167,9 @@ CASES = [
     ("a platform text that reaches no message",
      [("append", "platform/io.cpp", '\nstd::string Spare() { return "使われない理由"; }\n')],
      ["platform/io.cpp:", "「使われない理由」", "reach no message"]),
+    ("a start command's message changed",
+     [("replace", "scripts/prepare-home", "を用意できません", "を作れません")],
+     ["「」を作れません：」", "start command's message at scripts/prepare-home:"]),
     ("a picture the manual shows is missing",
      [("remove", "docs/manual/images/start.png")],
      ["docs/manual/01_start.md:5 shows images/start.png"]),
