@@ -56,16 +56,13 @@ bool SaveScreen(const QRect& area, const QString& dir, const char* name) {
     return ok;
 }
 
-// The window on the screen: with its frame, whose pixels the offscreen platform leaves as they
-// were, or without it.
-enum class Area { Frame, Window };
-QRect ScreenArea(const vclqt::FormView& view, Area area) {
-    return area == Area::Frame ? view.frameGeometry() : view.geometry();
-}
+// The window without its frame: the offscreen platform leaves the frame's pixels undefined, so
+// a picture with the frame would change from run to run.
+QRect ScreenArea(const vclqt::FormView& view) { return view.geometry(); }
 
 // Opens `menu` of the menu bar and, when given, its submenu `sub`, and saves that area of the
 // screen.
-bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction* sub, Area area, const QString& dir,
+bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction* sub, const QString& dir,
               const char* name) {
     view.move(0, 0);
     QMenuBar* bar = view.menuBar();
@@ -78,7 +75,7 @@ bool SaveMenu(vclqt::FormView& view, QAction& menu, QAction* sub, Area area, con
         QApplication::sendEvent(popup, &right);
         Settle();
     }
-    const bool ok = SaveScreen(ScreenArea(view, area), dir, name);
+    const bool ok = SaveScreen(ScreenArea(view), dir, name);
     popup->hide();
     return ok;
 }
@@ -90,7 +87,7 @@ bool SavePickUpList(vclqt::FormView& view, TForm1& f, const QString& dir, const 
     if (!box) return false;
     box->showPopup();
     Settle();
-    const bool ok = SaveScreen(ScreenArea(view, Area::Window), dir, name);
+    const bool ok = SaveScreen(ScreenArea(view), dir, name);
     box->hidePopup();
     Settle();
     return ok;
@@ -156,8 +153,7 @@ int main(int argc, char** argv) {
     f.A1.UserClick();
 
     // The conditions menu open on its excavation rules: the status captions and the bullets.
-    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.N1), Area::Frame, out,
-                   "menu_conditions");
+    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.N1), out, "menu_conditions");
 
     // The standard-finish editor, a back finish being edited.
     f.E1.UserClick();
@@ -170,10 +166,8 @@ int main(int argc, char** argv) {
     // The pick-up list open; the menu オプション (structure kinds and デフォルト); the submenu Help
     // of the menu Help (連続Text出力 and 標準仕上編集); the menu 条件 open on 簡易山止.
     ok &= SavePickUpList(view, f, out, "pickup_list");
-    ok &= SaveMenu(view, *view.ActionOf(f.S3), nullptr, Area::Window, out, "menu_options");
-    ok &= SaveMenu(view, *view.ActionOf(f.HelpH1), view.ActionOf(f.HelpH2), Area::Window, out,
-                   "menu_help");
-    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.K2), Area::Window, out,
-                   "menu_retaining");
+    ok &= SaveMenu(view, *view.ActionOf(f.S3), nullptr, out, "menu_options");
+    ok &= SaveMenu(view, *view.ActionOf(f.HelpH1), view.ActionOf(f.HelpH2), out, "menu_help");
+    ok &= SaveMenu(view, *view.ActionOf(f.J1), view.ActionOf(f.K2), out, "menu_retaining");
     return ok ? 0 : 1;
 }
