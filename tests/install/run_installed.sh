@@ -8,7 +8,7 @@
 #     "Mirvak：サンプル物件";
 #   - a second start keeps a changed file of the home and copies a missing one again;
 #   - tovelbra opens its window; both windows carry the program's icon;
-#   - the arguments reach the program;
+#   - the arguments reach the program, and the hidden mode starts the installed tovelbra;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
 #     was there as it was.
 #
@@ -138,6 +138,42 @@ cmp -s "$home/Ｕ字側溝.bmp" "$prefix/share/mirvak/Ｕ字側溝.bmp" && pass 
 
 start_as_user tovelbra
 window_shown "Tovelbra" "tovelbra"
+
+# The hidden mode's 数量算出 > 編集File印刷[β版] starts the installed tovelbra beside mirvak, in
+# the home folder.
+start_as_user mirvak QWMZ
+if e2e_wait_viewable "Mirvak：サンプル物件" 30; then
+    main_window="$e2e_window"
+    companion=""
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+        xdotool key alt+i
+        sleep 0.5
+        xdotool key e
+        if e2e_wait_viewable "Tovelbra" 10; then
+            companion="$(xdotool getwindowpid "$e2e_window")"
+            break
+        fi
+        xdotool key Escape
+    done
+    if [[ -n "$companion" ]]; then
+        exe="$(readlink "/proc/$companion/exe")"
+        cwd="$(readlink "/proc/$companion/cwd")"
+        [[ "$exe" == "$prefix/libexec/mirvak/tovelbra" && "$cwd" == "$home" ]] &&
+            pass "編集File印刷[β版] starts the installed tovelbra in the home folder" ||
+            fail "編集File印刷[β版] started $exe in $cwd"
+        kill "$companion" 2>/dev/null || true
+    else
+        fail "編集File印刷[β版] showed no tovelbra window: $(cat "$work/app.log")"
+    fi
+else
+    fail "mirvak QWMZ shows no main window: $(cat "$work/app.log")"
+fi
+end_app
+for _ in $(seq 100); do
+    [[ -z "$(xdotool search --name '^(Mirvak：サンプル物件|Tovelbra)$' 2>/dev/null)" ]] && break
+    sleep 0.1
+done
 
 # The arguments reach the program: one that is not the access code gets its message box.
 start_as_user mirvak XYZW
