@@ -26,22 +26,14 @@ build="$(readlink -f "${1:-$repo/build}")"
 manual_images="$repo/docs/manual/images"
 readme_pictures="$repo/docs/screenshots"
 
-for tool in Xvfb xwininfo xdotool import identify pdftoppm; do
-    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is not installed" >&2; exit 1; }
-done
+command -v pdftoppm >/dev/null || { echo "screenshots.sh: pdftoppm is not installed" >&2; exit 1; }
 
 [[ -f "$build/build.ninja" ]] || cmake -S "$repo" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target form1_screenshots printed_page mirvak tovelbra
 
-work="$(mktemp -d)"
-source "$repo/scripts/xvfb.sh"
-app_pid=""
-cleanup() {
-    if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; fi
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The work folder `work`, our own X server and the end of mirvak (app_pid) when the script ends,
+# as the end-to-end tests have them.
+source "$repo/tests/e2e/e2e_common.sh"
 fail() {
     echo "screenshots.sh: $*" >&2
     [[ -f "$work/mirvak.log" ]] && cat "$work/mirvak.log" >&2
@@ -87,7 +79,7 @@ bash "$repo/tests/e2e/run_tovelbra_e2e.sh" "$build/bin/tovelbra" "$repo" "$work/
 rm -f "$work/tovelbra/tovelbra_failure.png" "$work/tovelbra/tovelbra_open_dialog.png"
 
 # --- mirvak under Xvfb, driven from the keyboard.
-XVFB_SCREEN=1024x768x24 start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+XVFB_SCREEN=1024x768x24 e2e_start_xvfb
 user="$work/user"
 home="$user/mirvak"
 mkdir -p "$user" "$work/runtime"
@@ -98,39 +90,12 @@ chmod 700 "$work/runtime"
     CUPS_SERVER="$work/no-cups.sock" "$build/bin/mirvak" >"$work/mirvak.log" 2>&1) &
 app_pid=$!
 
-# Waits (about 20 s at most) until the command succeeds.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "mirvak ended early"
-        sleep 0.1
-    done
-    return 1
-}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-# A window named exactly $1 is on screen: its id goes to `found`.
-shown() {
-    local id
-    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-        if viewable "$id"; then
-            found="$id"
-            return 0
-        fi
-    done
-    return 1
-}
 gone() { ! viewable "$1"; }
-# A window of mirvak on screen other than its main window $1 (a menu's popup has no name that
-# xdotool finds): its id goes to `found`.
-other_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        if [[ "$id" != "$1" ]] && viewable "$id"; then
-            found="$id"
-            return 0
-        fi
-    done
-    return 1
+# shown NAME: a window named exactly NAME is on screen; its id goes to `found`.
+shown() {
+    e2e_wait_viewable "$1" 20 || fail "no window \"$1\""
+    found="$e2e_window"
 }
 # Presses keys in window $1 (there is no window manager to give it the focus); "-": in the window
 # that has it (an open menu keeps it).
@@ -143,31 +108,29 @@ keys() {
 # Saves window $2 as picture $1 and checks that it is not blank.
 shoot() {
     import -window "$2" "$shots/$1.png"
-    local deviation
-    deviation="$(identify -format '%[fx:standard_deviation]' "$shots/$1.png")"
-    awk -v d="$deviation" 'BEGIN { exit !(d > 0.02) }' || fail "the picture $1 is blank"
+    e2e_not_blank "$shots/$1.png" 0.02 1 || fail "the picture $1 is blank"
 }
 # The message box (the window titled "Mirvak") that the keys $2... in window $1 bring up.
 message_after() {
     local window="$1"
     shift
     keys "$window" "$@"
-    wait_for shown "Mirvak" || fail "no message after $*"
-    message="$found"
+    e2e_wait_viewable "Mirvak" 20 || fail "no message after $*"
+    message="$e2e_window"
     sleep 0.5
 }
 confirm() {  # confirm MESSAGE_WINDOW
     keys "$1" Return
-    wait_for gone "$1" || fail "the message stayed"
+    e2e_wait_for gone "$1" || fail "the message stayed"
 }
 
-wait_for shown "Mirvak：サンプル物件" || fail "no main window of the sample property"
+shown "Mirvak：サンプル物件"
 main="$found"
 sleep 1
 
 # The menu 数量算出 open (a popup window of its own), shot with the window around it.
 keys "$main" alt+i
-wait_for other_shown "$main" || fail "the menu 数量算出 did not open"
+e2e_wait_for e2e_other_window_shown "$main" || fail "the menu 数量算出 did not open"
 sleep 0.5
 read -r x y w h < <(xwininfo -id "$main" |
     awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -189,7 +152,7 @@ confirm "$message"
 # file's field gets the name a user's first dialog proposes (the temporary folder's name would
 # change at every run); the dialog is cancelled, and 印刷 says so.
 keys "$main" alt+i p
-wait_for shown "プリンタの設定" || fail "no printer setup dialog"
+shown "プリンタの設定"
 setup="$found"
 sleep 0.5
 keys "$setup" alt+f ctrl+a
@@ -197,8 +160,8 @@ xdotool type --delay 40 "/home/user/mirvak/print.pdf"
 sleep 0.5
 shoot printer_setup "$setup"
 keys "$setup" Escape
-wait_for gone "$setup" || fail "the printer setup dialog stayed"
-wait_for shown "Mirvak" || fail "no message after the cancelled setup"
+e2e_wait_for gone "$setup" || fail "the printer setup dialog stayed"
+shown "Mirvak"
 confirm "$found"
 
 # ﾌｧｲﾙ > 終了.

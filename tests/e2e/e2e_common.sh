@@ -2,7 +2,8 @@
 # tools, makes the work folder `work`, and ends the program `app_pid` (when set) and our Xvfb and
 # removes the folder when the script exits. `e2e_start_xvfb` starts our own X server;
 # `e2e_wait_viewable`, `e2e_wait_exit` and `e2e_not_blank` wait for a window, wait for the program's
-# end and check a screenshot.
+# end and check a screenshot; `e2e_wait_for` waits for a condition, `e2e_other_window_shown` for
+# a window of the program besides its main window.
 
 for tool in Xvfb xwininfo xdotool import identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -38,6 +39,31 @@ e2e_wait_viewable() {
         done
         [[ -z "$app_pid" ]] || kill -0 "$app_pid" 2>/dev/null || return 2
         sleep 0.1
+    done
+    return 1
+}
+
+# e2e_wait_for COMMAND...: runs COMMAND every tenth of a second until it succeeds, about 20 s at
+# most (then returns 1). When the program app_pid ends first, the script fails (its own `fail`).
+e2e_wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_other_window_shown WINDOW: true when a viewable window of the program app_pid other than
+# WINDOW is shown (a dialog, a message box, a menu's popup; there is no window manager to ask for
+# the active one); sets e2e_window to it.
+e2e_other_window_shown() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        if [[ "$id" != "$1" ]] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+            e2e_window="$id"
+            return 0
+        fi
     done
     return 1
 }

@@ -27,30 +27,8 @@ fail() {
     exit 1
 }
 
-# Waits until the command succeeds (at most about 20 s).
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        kill -0 "$app_pid" 2>/dev/null || fail "tovelbra ended early"
-        sleep 0.1
-    done
-    return 1
-}
-
 window_size() { xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 size_is() { [[ "$(window_size)" == "$1" ]]; }
-# A shown window of tovelbra other than its main window (there is no window manager to ask for
-# the active one).
-other_window_shown() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        if [[ "$id" != "$window" ]] && xwininfo -id "$id" | grep -q IsViewable; then
-            dialog="$id"
-            return 0
-        fi
-    done
-    return 1
-}
 shoot() {  # shoot NAME WINDOW
     import -window "$2" "$out/$1.png"
     e2e_not_blank "$out/$1.png" 0.02 4 || fail "the screenshot $out/$1.png is blank"
@@ -75,7 +53,7 @@ e2e_wait_viewable "$title" 20 || {
 }
 window="$e2e_window"
 dialog=""
-wait_for size_is 128x84 || fail "the first window is $(window_size), not 128x84"
+e2e_wait_for size_is 128x84 || fail "the first window is $(window_size), not 128x84"
 sleep 0.5
 shoot tovelbra_start "$window"
 
@@ -84,7 +62,8 @@ click_for_dialog() {  # click_for_dialog X Y WHAT
     local before="$dialog"
     xdotool mousemove --window "$window" "$1" "$2" click 1
     dialog=""
-    wait_for other_window_shown || fail "no $3"
+    e2e_wait_for e2e_other_window_shown "$window" || fail "no $3"
+    dialog="$e2e_window"
     [[ "$dialog" != "$before" ]] || fail "no $3"
     sleep 1
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
@@ -114,9 +93,9 @@ shoot tovelbra_lines "$window"
 # 印刷開始 with the printer setup dialog cancelled: the final message, then the end.
 click_for_dialog 260 184 "printer setup dialog"
 xdotool key Escape
-wait_for gone || fail "the printer setup dialog stayed"
-dialog=""
-wait_for other_window_shown || fail "no final message"
+e2e_wait_for gone || fail "the printer setup dialog stayed"
+e2e_wait_for e2e_other_window_shown "$window" || fail "no final message"
+dialog="$e2e_window"
 sleep 0.5
 shoot tovelbra_finished "$dialog"
 for _ in 1 2 3; do
