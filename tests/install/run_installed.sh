@@ -105,6 +105,11 @@ window_shown() {
         fail "$2 shows no window \"$1\": $(cat "$work/app.log")"
     fi
     end_app
+    windows_gone "$1"
+}
+# windows_gone PATTERN: waits until no window's name matches ^PATTERN$ (the X server drops a
+# program's windows a moment after it ended).
+windows_gone() {
     for _ in $(seq 100); do
         [[ -z "$(xdotool search --name "^$1\$" 2>/dev/null)" ]] && return 0
         sleep 0.1
@@ -170,10 +175,7 @@ else
     fail "mirvak QWMZ shows no main window: $(cat "$work/app.log")"
 fi
 end_app
-for _ in $(seq 100); do
-    [[ -z "$(xdotool search --name '^(Mirvak：サンプル物件|Tovelbra)$' 2>/dev/null)" ]] && break
-    sleep 0.1
-done
+windows_gone "(Mirvak：サンプル物件|Tovelbra)"
 
 # The arguments reach the program: one that is not the access code gets its message box.
 start_as_user mirvak XYZW
