@@ -23,6 +23,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The machine's PATH less its folders that hold a tovelbra: on a machine where the programs are
+// installed, that one would be found in place of the stand-in, or of none. The stand-in still
+// finds its tools (sleep, mv) there.
+std::string PathWithoutInstalledCompanion() {
+    const char* path = std::getenv("PATH");
+    std::istringstream entries(path ? path : "");
+    std::string entry, kept;
+    while (std::getline(entries, entry, ':')) {
+        std::error_code ec;
+        if (entry.empty() || fs::exists(fs::path(entry) / "tovelbra", ec)) continue;
+        kept += ":" + entry;
+    }
+    return kept;
+}
+
 // The Qt services, counting the waits of the companion loop.
 class CountingServices : public vclqt::QtServices {
   public:
@@ -106,8 +121,7 @@ class CompanionStartTest : public ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("mirvak-companion-" + std::to_string(::getpid()));
     fs::path old_dir, beside;
     // The stand-in companion finds its log, its release file and its mark here.
-    testenv::ScopedEnv env_path{
-        "PATH", (root / "path").string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "")};
+    testenv::ScopedEnv env_path{"PATH", (root / "path").string() + PathWithoutInstalledCompanion()};
     testenv::ScopedEnv env_log{"COMPANION_LOG", (root / "log").string()};
     testenv::ScopedEnv env_release{"COMPANION_RELEASE", (root / "release").string()};
     testenv::ScopedEnv env_mark{"COMPANION_MARK", "mirvak の環境"};
