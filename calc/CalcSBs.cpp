@@ -78,7 +78,7 @@ bool Compute(TForm1Design& form, vcl::Services& services, Base& b) {
     b.in = ReadInput(form, services);
     const BaseInput& in = b.in;
     b.P = Add(RoundTo10(SideProtrusion(form, kFront)), RoundTo10(SideProtrusion(form, kBack)));
-    if (in.L == 0) {
+    if (in.L <= 0) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
@@ -94,8 +94,10 @@ bool Compute(TForm1Design& form, vcl::Services& services, Base& b) {
     b.Vexc = Volume(Mul(Add(in.B, extra), b.D1, Add(in.L, extra)));
     b.gl_cuts_block = in.Gd >= 0 || Sub(0, in.Gd) <= in.Ha;
     b.Vgl = Volume(Mul(in.B, in.L, b.gl_cuts_block ? Sub(in.De, in.Gd) : in.De));
-    b.Vdisp = Add(Add(b.Vstone, b.Vlev), b.Vgl);
-    b.Vback = Sub(b.Vexc, b.Vdisp);
+    const std::int64_t displaced = Add(Add(b.Vstone, b.Vlev), b.Vgl);
+    b.Vback = Sub(b.Vexc, displaced);
+    // With imported backfill all the excavated soil leaves the site.
+    b.Vdisp = form.K3.Checked() ? displaced : b.Vexc;
     b.Fall = Area(Mul(Add(in.De, in.Ha), Add(in.L, in.B), 2));
     b.Atop = Area(Mul(in.L, in.B));
     b.Afront = Area(Mul(Add(in.L, in.B), in.Ha, 2));

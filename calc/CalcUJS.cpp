@@ -75,7 +75,7 @@ bool Compute(TForm1Design& form, vcl::Services& services, Ditch& d) {
     d.in = ReadInput(form, services);
     const DitchInput& in = d.in;
     d.P = Add(RoundTo10(SideProtrusion(form, kFront)), RoundTo10(SideProtrusion(form, kBack)));
-    if (in.L == 0) {
+    if (in.L <= 0) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
@@ -100,8 +100,10 @@ bool Compute(TForm1Design& form, vcl::Services& services, Ditch& d) {
     }
     d.Ve = Volume(Mul(Add(Add(Mul(d.w1, d.d1), Mul(d.w2, d.d2)), Mul(in.B, d.d2)), in.L));
     d.Vg = Volume(Mul(in.B, Sub(in.De, in.g), in.L));
-    d.Vd = Add(Add(d.Vs, d.Vl), d.Vg);
-    d.Vf = Sub(d.Ve, d.Vd);
+    const std::int64_t displaced = Add(Add(d.Vs, d.Vl), d.Vg);
+    d.Vf = Sub(d.Ve, displaced);
+    // With imported backfill all the excavated soil leaves the site.
+    d.Vd = form.K3.Checked() ? displaced : d.Ve;
     d.Ft = Area(Mul(Sub(Mul(2, in.De), in.Tb), in.L, 2));
 
     if (form.CheckBox1.Checked()) {

@@ -90,7 +90,7 @@ bool Compute(TForm1Design& form, vcl::Services& services, Wall& w) {
     w.in = ReadInput(form, services);
     const WallInput& in = w.in;
     w.P = Add(RoundTo10(SideProtrusion(form, kFront)), RoundTo10(SideProtrusion(form, kBack)));
-    if (in.L == 0) {
+    if (in.L <= 0) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
@@ -119,8 +119,10 @@ bool Compute(TForm1Design& form, vcl::Services& services, Wall& w) {
         w.Vexc = Volume(Mul(Add(Add(w.w1, in.B), w.w2), w.d1, in.L));
     w.stem_below_back = in.hF < in.hB && form.N4.Checked();
     BelowGroundConcrete(w);
-    w.Vdisp = Add(Add(w.Vstone, w.Vlev), w.VGL);
-    w.Vback = Sub(w.Vexc, w.Vdisp);
+    const std::int64_t displaced = Add(Add(w.Vstone, w.Vlev), w.VGL);
+    w.Vback = Sub(w.Vexc, displaced);
+    // With imported backfill all the excavated soil leaves the site.
+    w.Vdisp = form.K3.Checked() ? displaced : w.Vexc;
     w.Aform = Area(Mul(w.Ht, in.L, 2));
     w.VRC = Add(w.Vbase, w.Vstem);
 

@@ -3,7 +3,7 @@
 
 namespace calc {
 
-// The length is 0.
+// The length is 0 or less.
 inline constexpr const char* kLengthRefusal = "問題点を訂正して再度実行して下さい";
 // The back finish height (or the ditch depth) is implausible.
 inline constexpr const char* kBackHeightRefusal = "無理な数字だと思いますが？ >> 裏面高さ";

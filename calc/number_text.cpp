@@ -43,7 +43,8 @@ std::string BarText(const TForm1Design& form, int kind) {
             return {};
     }
     std::string text;
-    switch (group->ItemIndex()) {
+    // Without 鉄筋計算 the weight comes from the rate: no size is shown, whatever is still chosen.
+    switch (form.CheckBox1.Checked() ? group->ItemIndex() : -1) {
         case 0:
             text = "D10@" + pitch->Text();
             break;

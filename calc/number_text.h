@@ -13,7 +13,8 @@ std::string NumText(std::int64_t v);
 // A text that holds no whole number is given back as typed, so the label still shows it.
 std::string PadText(const std::string& s);
 // The arrangement of one bar group (1 base main, 2 base distribution, 3 stem vertical, 4 stem
-// horizontal): size and pitch as typed, then "(W)" for a double layer or "(S)".
+// horizontal): size and pitch as typed (neither when 鉄筋計算 is not checked), then "(W)" for a
+// double layer or "(S)".
 std::string BarText(const TForm1Design& form, int kind);
 
 namespace calc {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "calc/checked_math.h"
 #include "main/UT_CLDir.h"
@@ -14,7 +13,9 @@ std::int64_t ProtrusionWidth(const TForm1Design& form) {
 }
 
 std::int64_t SideProtrusion(const TForm1Design& form, int /*side*/) {
-    return form.R2.Checked() ? 50 : ProtrusionWidth(form);
+    // Simple earth retaining on any face leaves 50 mm of extra width: the stone bed keeps to it.
+    const bool retained = form.H1.Checked() || form.U1.Checked() || form.R2.Checked();
+    return retained ? 50 : ProtrusionWidth(form);
 }
 
 std::int64_t GroundLevelDifference(const TForm1Design& form, vcl::Services& services) {
@@ -29,8 +30,9 @@ std::int64_t ExcavDepth(const TForm1Design& form, vcl::Services& services, int s
     const std::int64_t tL = MmRound(form.REdit5.Text(), services);
     const std::int64_t tS = MmRound(form.REdit6.Text(), services);
     const std::int64_t g = GroundLevelDifference(form, services);
-    // The back side is made shallower by the embedment difference, whichever face is higher.
-    const std::int64_t diff = form.N4.Checked() && side == kBack ? std::abs(hF - hB) : 0;
+    // With the embedment difference the back ground lies hF - hB above the front ground: the back
+    // side is that much deeper (shallower when the back ground is the lower one).
+    const std::int64_t diff = form.N4.Checked() && side == kBack ? hB - hF : 0;
     return E + tL + tS - diff - g;
 }
 

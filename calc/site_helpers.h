@@ -14,7 +14,7 @@ inline constexpr int kBack = 2;
 
 // The foundation protrusion chosen in 地業出幅: 100, 50 or 0; 0 when no item is marked.
 std::int64_t ProtrusionWidth(const TForm1Design& form);
-// The protrusion on one side: 50 with simple earth retaining on both faces, else ProtrusionWidth.
+// The protrusion on one side: 50 with simple earth retaining on any face, else ProtrusionWidth.
 std::int64_t SideProtrusion(const TForm1Design& form, int side);
 // The GL difference g: MmRound(REdit17) when 根切ﾗｲﾝ差異 is marked, else 0 (no read).
 std::int64_t GroundLevelDifference(const TForm1Design& form, vcl::Services& services);

@@ -15,6 +15,15 @@
 
 namespace calc_test {
 
+// A backfill soil (its menu mark, none for neither), the soil lines from 不用土 処分 on, and the
+// screen summary's disposal line.
+struct SoilCase {
+    const char* name;
+    std::vector<std::string> marks;
+    std::vector<std::string> lines;
+    std::string summary_disposal;
+};
+
 class CalcFixture : public ::testing::Test {
   protected:
     vcl::Application app;
@@ -39,6 +48,41 @@ class CalcFixture : public ::testing::Test {
             if (s[i].rfind(prefix, 0) == 0)
                 return {s.begin() + i, s.begin() + std::min(s.size(), i + count)};
         return {};
+    }
+    // The lines of the one message shown (the screen summary), split at LF CR.
+    std::vector<std::string> SummaryLines() const {
+        std::vector<std::string> lines;
+        const std::vector<std::string> messages = services.Messages();
+        if (messages.size() != 1) return lines;
+        const std::string& text = messages[0];
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\n\r", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start));
+        return lines;
+    }
+    // Runs `run` on `p` with simple earth retaining `retaining` in place of なし and gives the
+    // crushed stone and levelling lines.
+    template <typename RunPickup>
+    std::vector<std::string> BedLines(Pickup p, const std::string& retaining, RunPickup run) {
+        std::erase(p.marks, "N8");
+        p.marks.push_back(retaining);
+        run(p);
+        return LinesFrom("砕       石", 2);
+    }
+    // Runs `run` on `p` with the backfill soil of `c` (in place of 根切り土使用) and 画面表示, then
+    // checks the soil lines and the disposal line of a summary of `summary_lines` lines.
+    template <typename RunPickup>
+    void ExpectSoil(Pickup p, const SoilCase& c, std::size_t summary_lines, RunPickup run) {
+        std::erase(p.marks, "K3");
+        p.marks.insert(p.marks.end(), c.marks.begin(), c.marks.end());
+        p.marks.push_back("D2");
+        run(p);
+        EXPECT_EQ(LinesFrom("不用土 処分", c.lines.size()), c.lines);
+        const std::vector<std::string> summary = SummaryLines();
+        ASSERT_EQ(summary.size(), summary_lines);
+        EXPECT_EQ(summary[1], c.summary_disposal);
     }
 };
 

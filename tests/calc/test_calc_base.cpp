@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BaseStop,
     ::testing::Values(
         BaseStopCase{"ZeroLength", {{"REdit1", "0"}}, true, {calc::kLengthRefusal}},
+        // A negative length would give plausible false quantities on a base (根切量 0.59 for -100).
+        BaseStopCase{"NegativeLength", {{"REdit1", "-100"}}, true, {calc::kLengthRefusal}},
+        BaseStopCase{"NegativeLengthByRate", {{"REdit1", "-3000"}}, false, {calc::kLengthRefusal}},
         BaseStopCase{
             "BadLength", {{"REdit1", "3 m"}}, true, {kMmRoundMessage, calc::kLengthRefusal}},
         BaseStopCase{"RateNotWhole", {{"REdit18", "seventy"}}, false, {calc::kRateNotWholeStop}},
@@ -226,6 +229,44 @@ TEST_F(Base, FixedRateWhenTheRateIsEmpty) {
     EXPECT_EQ(LineStarting("異形鉄筋"),
               "異形鉄筋D10,13：   0.42（ｔ）　 :=ＲＣ全量×70㎏／ｍ3　[D10,D13合算]");
     EXPECT_EQ(Sheet()[0], "【物件名：現場A】2");
+}
+
+// With imported backfill all the excavated soil leaves the site; the backfill is the excavation
+// less the displaced volume either way.
+class BaseSoil : public Base, public ::testing::WithParamInterface<calc_test::SoilCase> {};
+
+TEST_P(BaseSoil, DisposalFollowsTheBackfillSoil) {
+    ExpectSoil(TypicalBase(), GetParam(), 19u, [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BaseSoil,
+    ::testing::Values(
+        calc_test::SoilCase{
+            "ExcavatedSoil",
+            {"K3"},
+            {"不用土 処分：   5.25（ｍ3）　［場外搬出］",
+             "　　　　　　　　　　　　　　 :=砕石(   0.70)+均しｺﾝ(   0.35)+ＲＣ残土用(   4.20)",
+             "埋  戻  し ：   4.95（ｍ3）　［根切土使用］",
+             "   　　　　　　　　　　　　　:=根切量［  10.20］－不用土処分［   5.25］"},
+            "残 土 処 分;   5.25"},
+        calc_test::SoilCase{
+            "ImportedSoil",
+            {"M2"},
+            {"不用土 処分：  10.20（ｍ3）　［場外搬出］　:=根切り量",
+             "埋　戻　し ：   4.95（ｍ3）　［搬入土使用］",
+             "　　　　　 :=根切り量(  10.20)-(砕石(   0.70)+均しｺﾝ(   0.35)+ＲＣ残土用(   4.20))"},
+            "残 土 処 分;  10.20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Simple earth retaining on any face keeps the stone bed to 50 mm beyond the base on every side.
+TEST_F(Base, RetainingOnOneFaceFixesTheBedProtrusion) {
+    const std::vector<std::string> narrow = {
+        "砕       石：   0.65（ｍ3）　:=   2.10×   3.10×   0.10",
+        "均 し コ ン：   0.33（ｍ3）　:=   2.10×   3.10×   0.05"};
+    for (const char* retaining : {"H1", "U1", "R2"})
+        EXPECT_EQ(BedLines(TypicalBase(), retaining, [&](const Pickup& p) { Run(p); }), narrow)
+            << retaining;
 }
 
 TEST_F(Base, NoLevellingLineWithoutLevelling) {

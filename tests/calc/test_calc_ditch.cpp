@@ -86,6 +86,44 @@ TEST_F(DitchTest, SummaryHasEighteenLines) {
                   "表面仕上:御影石 :   10.00\n\r表面下地: :   10.00\n\r\n\r"});
 }
 
+// With imported backfill all the excavated soil leaves the site; the backfill is the excavation
+// less the displaced volume either way.
+class DitchSoil : public DitchTest, public ::testing::WithParamInterface<calc_test::SoilCase> {};
+
+TEST_P(DitchSoil, DisposalFollowsTheBackfillSoil) {
+    ExpectSoil(WorkedDitch(), GetParam(), 18u, [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DitchSoil,
+    ::testing::Values(
+        calc_test::SoilCase{
+            "ExcavatedSoil",
+            {"K3"},
+            {"不用土 処分：   4.05（ｍ3）　［場外搬出］",
+             "　　　　　　　　　　　　　　 :=砕石(   0.70)+均しｺﾝ(   0.35)+ＧＬ下体積(   3.00)",
+             "埋  戻  し ：   7.20（ｍ3）　［根切土使用］",
+             "   　　　　　　　　　　　　　:=根切量［  11.25］－不用土処分［   4.05］"},
+            "残 土 処 分;   4.05"},
+        calc_test::SoilCase{
+            "ImportedSoil",
+            {"M2"},
+            {"不用土 処分：  11.25（ｍ3）　［場外搬出］　:=根切り量",
+             "埋　戻　し ：   7.20（ｍ3）　［搬入土使用］",
+             "　　　　　 :=根切り量(  11.25)-(砕石(   0.70)+均しｺﾝ(   0.35)+ＧＬ下体積(   3.00))"},
+            "残 土 処 分;  11.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Simple earth retaining on any face keeps the stone bed to 50 mm beyond the slab on each side.
+TEST_F(DitchTest, RetainingOnOneFaceFixesTheBedProtrusion) {
+    const std::vector<std::string> narrow = {
+        "砕       石：   0.60（ｍ3）　:=   0.60×   0.10×  10.00",
+        "均 し コ ン：   0.30（ｍ3）　:=   0.60×   0.05×  10.00"};
+    for (const char* retaining : {"H1", "U1", "R2"})
+        EXPECT_EQ(BedLines(WorkedDitch(), retaining, [&](const Pickup& p) { Run(p); }), narrow)
+            << retaining;
+}
+
 struct InnerCase {
     const char* name;
     const char* inner;
@@ -196,6 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DitchStop,
     ::testing::Values(
         DitchStopCase{"ZeroLength", {{"REdit1", "0"}}, false, {calc::kLengthRefusal}},
+        DitchStopCase{"NegativeLength", {{"REdit1", "-100"}}, false, {calc::kLengthRefusal}},
+        DitchStopCase{
+            "NegativeLengthWithBars", {{"REdit1", "-15000"}}, true, {calc::kLengthRefusal}},
         DitchStopCase{"Depth94ReadsAs90", {{"REdit4", "94"}}, false, {calc::kBackHeightRefusal}},
         DitchStopCase{
             "BadDepth",

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"ZeroLength", {{"REdit1", "0"}}, {}, {}, {calc::kLengthRefusal}},
         StopCase{"LengthFourRoundsToZero", {{"REdit1", "4"}}, {}, {}, {calc::kLengthRefusal}},
+        StopCase{"NegativeLength", {{"REdit1", "-100"}}, {}, {}, {calc::kLengthRefusal}},
+        StopCase{"LengthMinusTenMillimetres", {{"REdit1", "-10"}}, {}, {}, {calc::kLengthRefusal}},
         StopCase{"EmptyLength", {{"REdit1", ""}}, {}, {}, {kMmRoundMessage, calc::kLengthRefusal}},
         StopCase{"BackHigherThanFullFrontLess90",
                  {{"REdit3", "1710"}},
@@ -292,9 +294,132 @@ TEST_F(Wall, RateLinesWithoutBarCalculation) {
     EXPECT_TRUE(services.Messages().empty());
     EXPECT_EQ(LineStarting("異形鉄筋"),
               "異形鉄筋D10,13：   0.66（ｔ）　 :=ＲＣ全量×80㎏／ｍ3　[D10,D13合算]");
-    // The bar arrangement lines are written all the same.
-    EXPECT_EQ(Sheet()[5], " 　ベ ース　主　筋：D10@200(S)");
+    // The bar arrangement lines are written all the same, without the sizes the weight does not
+    // come from.
+    EXPECT_EQ(Sheet()[5], " 　ベ ース　主　筋：(S)");
 }
+
+// --- Surplus soil: with imported backfill all the excavated soil leaves the site; the backfill
+// is the excavation less the displaced volume either way.
+
+class WallSoil : public Wall, public ::testing::WithParamInterface<calc_test::SoilCase> {};
+
+TEST_P(WallSoil, DisposalFollowsTheBackfillSoil) {
+    ExpectSoil(TypicalWall(), GetParam(), 19u, [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallSoil,
+    ::testing::Values(
+        calc_test::SoilCase{
+            "ExcavatedSoil",
+            {"K3"},
+            {"不用土 処分：   7.80（ｍ3）　［場外搬出］",
+             "　　　　　　　　　　　　　　 :=砕石(   1.70)+均しｺﾝ(   0.85)+ＲＣ残土用(   5.25)",
+             "埋  戻  し ：  10.95（ｍ3）　［根切土使用］",
+             "   　　　　　　　　　　　　　:=根切量［  18.75］－不用土処分［   7.80］"},
+            "残 土 処 分;   7.80"},
+        calc_test::SoilCase{
+            "ImportedSoil",
+            {"M2"},
+            {"不用土 処分：  18.75（ｍ3）　［場外搬出］　:=根切り量",
+             "埋　戻　し ：  10.95（ｍ3）　［搬入土使用］",
+             "　　　　　 :=根切り量(  18.75)-(砕石(   1.70)+均しｺﾝ(   0.85)+ＲＣ残土用(   5.25))"},
+            "残 土 処 分;  18.75"},
+        calc_test::SoilCase{
+            "NoSoilItem",  // the sheet shows the imported-soil lines: the same rule
+            {},
+            {"不用土 処分：  18.75（ｍ3）　［場外搬出］　:=根切り量",
+             "埋　戻　し ：  10.95（ｍ3）　［搬入土使用］",
+             "　　　　　 :=根切り量(  18.75)-(砕石(   1.70)+均しｺﾝ(   0.85)+ＲＣ残土用(   5.25))"},
+            "残 土 処 分;  18.75"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The back depth with the embedment difference: deeper by hF - hB when the back ground is the
+// higher one, shallower by hB - hF when it is the lower one.
+
+struct BackDepthCase {
+    const char* name;
+    const char* hB;                  // hF is 1200
+    std::vector<std::string> lines;  // the excavation lines and the backfill line
+};
+
+class WallBackDepth : public Wall, public ::testing::WithParamInterface<BackDepthCase> {};
+
+TEST_P(WallBackDepth, ExcavationTakesTheBackGround) {
+    const BackDepthCase& c = GetParam();
+    Pickup p = TypicalWall();
+    p.texts["REdit3"] = c.hB;
+    p.marks = {"S1", "N1001", "N4", "N8", "M1", "K3"};
+    Run(p);
+    std::vector<std::string> lines = LinesFrom("根  切", 3);
+    lines.push_back(LineStarting("埋  戻  し"));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_TRUE(services.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallBackDepth,
+    ::testing::Values(
+        // d1 = 750; d2 = 750 + 400 = 1150, w2 = 500 (積算基準, up to 1500).
+        BackDepthCase{"BackGroundHigher",
+                      "800",
+                      {"根  切   量：  26.75（ｍ3）　［高低差考慮］",
+                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+                       "　　　　　　　　　　　　　　  +   2.00×   1.15×  10.00",
+                       "埋  戻  し ：  18.95（ｍ3）　［根切土使用］"}},
+        // d2 = 750 + 1100 = 1850, w2 = R(1850 x 0.3 / 2) + 500 = 278 + 500 -> 780: the deeper
+        // back reaches the next band of the slope.
+        BackDepthCase{"BackGroundMuchHigher",
+                      "100",
+                      {"根  切   量：  45.93（ｍ3）　［高低差考慮］",
+                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+                       "　　　　　　　　　　　　　　  +   2.28×   1.85×  10.00",
+                       "埋  戻  し ：  38.13（ｍ3）　［根切土使用］"}},
+        // hB above hF: d2 = 750 - 100 = 650, as before; the concrete below ground is measured from
+        // the back: R(250 x (1800 - 1300 - 300) x 10000 / 10^7) + 450 = 500.
+        BackDepthCase{"BackGroundLower",
+                      "1300",
+                      {"根  切   量：  16.75（ｍ3）　［高低差考慮］",
+                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+                       "　　　　　　　　　　　　　　  +   2.00×   0.65×  10.00",
+                       "埋  戻  し ：   9.20（ｍ3）　［根切土使用］"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The stone bed keeps to the 50 mm beside any face with simple earth retaining.
+
+struct BedCase {
+    const char* name;
+    const char* retaining;
+    std::vector<std::string> lines;  // crushed stone and levelling
+};
+
+class WallBed : public Wall, public ::testing::WithParamInterface<BedCase> {};
+
+TEST_P(WallBed, ProtrusionByTheRetaining) {
+    EXPECT_EQ(BedLines(TypicalWall(), GetParam().retaining, [&](const Pickup& p) { Run(p); }),
+              GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallBed,
+    ::testing::Values(BedCase{"NoRetaining",
+                              "N8",
+                              {"砕       石：   1.70（ｍ3）　:=   1.70×   0.10×  10.00",
+                               "均 し コ ン：   0.85（ｍ3）　:=   1.70×   0.05×  10.00"}},
+                      BedCase{"FrontOnly",
+                              "H1",
+                              {"砕       石：   1.60（ｍ3）　:=   1.60×   0.10×  10.00",
+                               "均 し コ ン：   0.80（ｍ3）　:=   1.60×   0.05×  10.00"}},
+                      BedCase{"BackOnly",
+                              "U1",
+                              {"砕       石：   1.60（ｍ3）　:=   1.60×   0.10×  10.00",
+                               "均 し コ ン：   0.80（ｍ3）　:=   1.60×   0.05×  10.00"}},
+                      BedCase{"BothFaces",
+                              "R2",
+                              {"砕       石：   1.60（ｍ3）　:=   1.60×   0.10×  10.00",
+                               "均 し コ ン：   0.80（ｍ3）　:=   1.60×   0.05×  10.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Messages of bad texts: once per reading, the site helpers reading again.
 

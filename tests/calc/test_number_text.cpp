@@ -68,7 +68,7 @@ TEST_F(BarTextTest, SizePitchAsTypedAndLayer) {
     calc_test::FillPickup(
         form, {{{"REdit12", "150"}, {"REdit14", "200"}, {"REdit13", " 25 0"}, {"REdit15", ""}},
                {},
-               {"CheckBox5"},
+               {"CheckBox1", "CheckBox5"},
                {{"RG_BL", 2}, {"RG_HL", 1}, {"RG_TL", 0}}});
     EXPECT_EQ(BarText(form, 1), "D13@150(W)");
     EXPECT_EQ(BarText(form, 2), "D10,13@200(W)");
@@ -78,6 +78,49 @@ TEST_F(BarTextTest, SizePitchAsTypedAndLayer) {
     EXPECT_EQ(BarText(form, 5), "");
     form.RG_BL.SetItemIndex(-1);
     EXPECT_EQ(BarText(form, 1), "(W)");
+}
+
+// Without 鉄筋計算 the weight comes from the rate: no size and no pitch, whatever item is still
+// selected, as for no selection; the layer mark stays.
+struct RateBarCase {
+    int kind;
+    int item;  // the item still selected in the kind's radio group
+    bool double_layer;
+    const char* text;
+};
+
+class BarTextWithoutBarCalculation : public BarTextTest,
+                                     public ::testing::WithParamInterface<RateBarCase> {};
+
+TEST_P(BarTextWithoutBarCalculation, LeavesOutSizeAndPitch) {
+    const RateBarCase& c = GetParam();
+    calc_test::Pickup p{
+        {{"REdit12", "200"}, {"REdit14", "250"}, {"REdit13", "300"}, {"REdit15", "150"}}};
+    if (c.double_layer) p.checks = {"CheckBox5", "CheckBox6"};
+    for (const char* group : {"RG_BL", "RG_HL", "RG_TL", "RG_YL"}) p.radios[group] = c.item;
+    calc_test::FillPickup(form, p);
+    EXPECT_EQ(BarText(form, c.kind), c.text);
+    form.CheckBox1.SetChecked(true);  // the same selection with the bar calculation shows its size
+    EXPECT_NE(BarText(form, c.kind), c.text) << "kind " << c.kind << " item " << c.item;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BarTextWithoutBarCalculation,
+    ::testing::Values(RateBarCase{1, 0, false, "(S)"}, RateBarCase{1, 1, true, "(W)"},
+                      RateBarCase{1, 2, false, "(S)"}, RateBarCase{2, 0, true, "(W)"},
+                      RateBarCase{2, 1, false, "(S)"}, RateBarCase{2, 2, true, "(W)"},
+                      RateBarCase{3, 0, false, "(S)"}, RateBarCase{3, 1, true, "(W)"},
+                      RateBarCase{3, 2, false, "(S)"}, RateBarCase{4, 0, true, "(W)"},
+                      RateBarCase{4, 1, false, "(S)"}, RateBarCase{4, 2, true, "(W)"}),
+    [](const auto& info) {
+        return "Kind" + std::to_string(info.param.kind) + "Item" + std::to_string(info.param.item);
+    });
+
+TEST_F(BarTextTest, WithoutBarCalculationNoSelectionIsTheSame) {
+    calc_test::FillPickup(form, {{{"REdit12", "200"}}, {}, {"CheckBox5"}, {}});
+    EXPECT_EQ(BarText(form, 1), "(W)");
+    EXPECT_EQ(BarText(form, 3), "(S)");
+    EXPECT_EQ(BarText(form, 0), "");
 }
 
 TEST(MetreText, LengthInMetres) {

@@ -46,8 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ProtrusionCase{"BothRetainedHundred", {"N1001", "R2"}, 100, 50},
                       ProtrusionCase{"BothRetainedZero", {"N001", "R2"}, 0, 50},
                       ProtrusionCase{"BothRetainedNoItem", {"R2"}, 0, 50},
-                      ProtrusionCase{"FrontRetainedHundred", {"N1001", "H1"}, 100, 100},
-                      ProtrusionCase{"BackRetainedZero", {"N001", "U1"}, 0, 0}),
+                      // Simple earth retaining on one face fixes the protrusion as on both.
+                      ProtrusionCase{"FrontRetainedHundred", {"N1001", "H1"}, 100, 50},
+                      ProtrusionCase{"BackRetainedZero", {"N001", "U1"}, 0, 50},
+                      ProtrusionCase{"FrontRetainedFifty", {"N5051", "H1"}, 50, 50},
+                      ProtrusionCase{"FrontRetainedNoItem", {"H1"}, 0, 50},
+                      ProtrusionCase{"BackRetainedHundred", {"N1001", "U1"}, 100, 50},
+                      ProtrusionCase{"NoRetainingHundred", {"N1001", "N8"}, 100, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Extra width by the excavation rule
@@ -114,25 +119,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Excavation depth
 
-TEST_F(SiteHelpers, EmbedmentDifferenceMakesOnlyTheBackShallower) {
-    for (auto [hF, hB] : {std::pair{"1200", "800"}, std::pair{"800", "1200"}}) {
-        FillPickup(form, {{{"REdit2", hF},
-                           {"REdit3", hB},
-                           {"REdit4", "600"},
-                           {"REdit5", "50"},
-                           {"REdit6", "100"}},
-                          {"N4"}});
-        EXPECT_EQ(ExcavDepth(form, services, kFront), 750);
-        EXPECT_EQ(ExcavDepth(form, services, kBack), 350);
-    }
-    FillPickup(form, {{{"REdit2", "1200"},
-                       {"REdit3", "800"},
+// E + tL + tS = 600 + 50 + 100 = 750 on the front; with 根入差：有 the back ground lies hF - hB
+// above the front ground, so the back depth is 750 + (hF - hB) - g.
+struct DepthCase {
+    const char* name;
+    const char* hF;
+    const char* hB;
+    std::vector<std::string> marks;
+    const char* g;
+    std::int64_t front, back;
+};
+
+class Depth : public SiteHelpers, public ::testing::WithParamInterface<DepthCase> {};
+
+TEST_P(Depth, BackFollowsTheBackGround) {
+    const DepthCase& c = GetParam();
+    FillPickup(form, {{{"REdit2", c.hF},
+                       {"REdit3", c.hB},
                        {"REdit4", "600"},
                        {"REdit5", "50"},
-                       {"REdit6", "100"}},
-                      {"N5"}});
-    EXPECT_EQ(ExcavDepth(form, services, kBack), 750);
+                       {"REdit6", "100"},
+                       {"REdit17", c.g}},
+                      c.marks});
+    EXPECT_EQ(ExcavDepth(form, services, kFront), c.front);
+    EXPECT_EQ(ExcavDepth(form, services, kBack), c.back);
+    EXPECT_TRUE(services.Messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Depth,
+    ::testing::Values(DepthCase{"BackGroundHigher", "1200", "800", {"N4"}, "0", 750, 1150},
+                      DepthCase{"BackGroundLower", "800", "1200", {"N4"}, "0", 750, 350},
+                      DepthCase{"SampleWallHeights", "1200", "400", {"N4"}, "0", 750, 1550},
+                      DepthCase{"EqualHeights", "1000", "1000", {"N4"}, "0", 750, 750},
+                      DepthCase{"BackFarLower", "300", "1500", {"N4"}, "0", 750, -450},
+                      DepthCase{"GroundLevelOnBoth", "1200", "800", {"N4", "A1"}, "100", 650, 1050},
+                      DepthCase{"NoDifference", "1200", "800", {"N5"}, "0", 750, 750},
+                      DepthCase{"NoDifferenceItem", "1200", "800", {}, "0", 750, 750}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SiteHelpers, GroundLevelDifferenceIsTakenOffOnlyWhenMarked) {
     Pickup p{{{"REdit2", "1000"},
@@ -160,7 +184,7 @@ TEST_F(SiteHelpers, DitchAndBaseDoNotReadTheFinishHeightsTheyLack) {
     p.texts["REdit2"] = "300";
     p.marks = {"B1", "N4"};
     FillPickup(form, p);
-    EXPECT_EQ(ExcavDepth(form, services, kBack), 300);  // the difference |300 - 0|
+    EXPECT_EQ(ExcavDepth(form, services, kBack), 900);  // hB read as 0: 600 + (300 - 0)
     EXPECT_TRUE(services.Messages().empty());
 }
 
