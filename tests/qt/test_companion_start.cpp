@@ -23,19 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The machine's PATH less its folders that hold a tovelbra: on a machine where the programs are
-// installed, that one would be found in place of the stand-in, or of none. The stand-in still
-// finds its tools (sleep, mv) there.
-std::string PathWithoutInstalledCompanion() {
-    const char* path = std::getenv("PATH");
-    std::istringstream entries(path ? path : "");
-    std::string entry, kept;
-    while (std::getline(entries, entry, ':')) {
-        std::error_code ec;
-        if (entry.empty() || fs::exists(fs::path(entry) / "tovelbra", ec)) continue;
-        kept += ":" + entry;
+// The tools the stand-in companion runs, linked from the machine's PATH into `folder`. The test's
+// PATH names only that folder and the stand-in's: on a machine where the programs are installed,
+// the installed tovelbra stands in the same folders as these tools and must not be found.
+void LinkStandInTools(const fs::path& folder, const std::string& machine_path) {
+    fs::create_directories(folder);
+    for (const char* tool : {"mv", "sleep"}) {
+        std::istringstream entries(machine_path);
+        for (std::string entry; std::getline(entries, entry, ':');) {
+            std::error_code ec;
+            if (entry.empty() || !fs::exists(fs::path(entry) / tool, ec)) continue;
+            fs::create_symlink(fs::path(entry) / tool, folder / tool);
+            break;
+        }
     }
-    return kept;
 }
 
 // The Qt services, counting the waits of the companion loop.
@@ -82,6 +83,7 @@ class CompanionStartTest : public ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "work");
         fs::create_directories(root / "path");
+        LinkStandInTools(root / "tools", machine_path);
         old_dir = fs::current_path();
         fs::current_path(root / "work");
         beside = fs::path(vcl::ExecutablePath()).parent_path() / "tovelbra";
@@ -121,7 +123,8 @@ class CompanionStartTest : public ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("mirvak-companion-" + std::to_string(::getpid()));
     fs::path old_dir, beside;
     // The stand-in companion finds its log, its release file and its mark here.
-    testenv::ScopedEnv env_path{"PATH", (root / "path").string() + PathWithoutInstalledCompanion()};
+    const std::string machine_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    testenv::ScopedEnv env_path{"PATH", (root / "path").string() + ":" + (root / "tools").string()};
     testenv::ScopedEnv env_log{"COMPANION_LOG", (root / "log").string()};
     testenv::ScopedEnv env_release{"COMPANION_RELEASE", (root / "release").string()};
     testenv::ScopedEnv env_mark{"COMPANION_MARK", "mirvak の環境"};
