@@ -17,23 +17,10 @@
 #include "platform/qt/qt_text.h"
 #include "test_support.h"
 #include "tests/support/open_property.h"
+#include "tests/support/progress_window_watch.h"
 
 namespace qttest {
 namespace {
-
-// Counts the progress windows that appear.
-class ShowWatch : public QObject {
-  public:
-    ShowWatch() { qApp->installEventFilter(this); }
-    ~ShowWatch() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(object)) ++shown;
-        return false;
-    }
-};
 
 QProgressDialog* ProgressWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -57,7 +44,7 @@ class PaintCounter : public QWidget {
 class ProgressTest : public ::testing::Test {
   protected:
     vclqt::QtServices services;
-    ShowWatch watch;
+    ProgressWindowWatch watch;
 };
 
 struct ShortRun {
@@ -160,7 +147,7 @@ TEST(PrintAllProgress, ThreePagesToPdfShowNoProgressWindow) {
     QPrinter& printer = services.QPrinterObject();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(vclqt::ToQ(home + "/page.pdf"));
-    ShowWatch watch;
+    ProgressWindowWatch watch;
     f.A2Click();
     EXPECT_EQ(watch.shown, 0);
     EXPECT_EQ(services.messages, std::vector<std::string>{"全データの印刷が終わりました"});
