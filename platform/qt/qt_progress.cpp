@@ -14,8 +14,11 @@ class QtProgress : public vcl::Progress {
     QtProgress(const vcl::ProgressRequest& request, QWidget* parent) : window_(request, parent) {}
 
     void Step(int k, const std::string& label) override {
-        window_.setLabelText(ToQ(label));
-        window_.setValue(k - 1);
+        // A step after the stop would show the window again.
+        if (!window_.wasCanceled()) {
+            window_.setLabelText(ToQ(label));
+            window_.setValue(k - 1);
+        }
         Pump();
     }
     bool Cancelled() override {

@@ -90,6 +90,10 @@ TEST_F(ProgressTest, ALongRunShowsItsTitleStepAndStopButtonAndStopsOnIt) {
     QTest::mouseClick(buttons[0], Qt::LeftButton);
     EXPECT_TRUE(progress->Cancelled());
     EXPECT_FALSE(window->isVisible());
+    // A step reported after the stop (the page under way) does not bring the window back.
+    progress->Step(3, Label(3, 5));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(progress->Cancelled());
 }
 
 TEST_F(ProgressTest, ARunThatCannotBeStoppedHasNoButtonAndKeepsItsWindow) {
