@@ -1,5 +1,6 @@
 // One page to PDF through PrintSheet against a bare QPrinter program that draws the same lines and
-// the same picture, side by side; and 全印刷 of 100 pick-ups to PDF, per page and peak memory.
+// the same picture, side by side; 全印刷 of 100 pick-ups to PDF, per page and peak memory; and
+// 全印刷 of 500 pick-ups with and without its progress window.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,7 @@
 #include "platform/qt/qt_text.h"
 #include "print/PrnSys_layout.h"
 #include "tests/support/open_property.h"
+#include "tests/support/progress_window_watch.h"
 
 namespace {
 
@@ -27,12 +30,18 @@ namespace fs = std::filesystem;
 
 const std::string kData = MIRVAK_DATA_DIR;
 
-// The Qt services with the printer setup answered at once.
+// The Qt services with the printer setup answered at once; the progress window of long commands
+// can be left out.
 class PrintingServices : public vclqt::QtServices {
   public:
     bool PrinterSetup() override { return true; }
     void ShowMessage(const std::string&) override { ++messages; }
+    std::unique_ptr<vcl::Progress> StartProgress(const vcl::ProgressRequest& request) override {
+        if (!progress_window) return std::make_unique<vcl::NoProgress>();
+        return QtServices::StartProgress(request);
+    }
     int messages = 0;
+    bool progress_window = true;
 };
 
 // A folder with the shipped data file and pictures.
@@ -109,19 +118,24 @@ void BM_BareQPrinterToPdf(benchmark::State& state) {
     }
 }
 
-void BM_PrintAll100ToPdf(benchmark::State& state) {
-    Home home;
-    // 100 pick-ups: the sample's three kinds in turn.
+// The property p.Fa1 of `count` pick-ups in the home: the sample's three kinds in turn.
+std::string WritePickUps(const Home& home, int count) {
     const vcl::IniFile sample(kData + "/サンプル物件.Fa1");
     const std::vector<std::string> kinds = sample.ReadSections();
-    vcl::IniFile property(home.Path() + "/p.Fa1");
-    for (int i = 0; i < 100; ++i) {
+    const std::string path = home.Path() + "/p.Fa1";
+    vcl::IniFile property(path);
+    for (int i = 0; i < count; ++i) {
         const std::string& from = kinds[static_cast<std::size_t>(i) % kinds.size()];
         for (const std::string& key : sample.ReadSection(from))
             property.WriteString("拾い" + std::to_string(i), key, sample.ReadString(from, key, ""));
     }
     property.UpdateFile();
-    Window w(home, home.Path() + "/p.Fa1", home.Path() + "/all.pdf");
+    return path;
+}
+
+void BM_PrintAll100ToPdf(benchmark::State& state) {
+    Home home;
+    Window w(home, WritePickUps(home, 100), home.Path() + "/all.pdf");
     for (auto _ : state) w.f.A2Click();
     state.SetLabel("100 pages");
     rusage usage{};
@@ -131,11 +145,65 @@ void BM_PrintAll100ToPdf(benchmark::State& state) {
         state.SkipWithError("a page showed a message");
 }
 
+// 全印刷 of 500 pick-ups to PDF files with the progress window and without it, one after the
+// other (the order alternating): the time of each and their ratio. Each run
+// prints into a fresh folder, removed after its time is taken.
+void BM_PrintAll500ToPdfProgressWindow(benchmark::State& state) {
+    constexpr int kPickUps = 500;
+    Home home;
+    const std::string property = WritePickUps(home, kPickUps);
+    Window w(home, property, home.Path() + "/all.pdf");
+    ProgressWindowWatch watch;
+    int run = 0;
+    const auto print_all = [&](bool progress_window) {
+        const std::string folder = home.Path() + "/run" + std::to_string(run++);
+        fs::create_directory(folder);
+        w.services.progress_window = progress_window;
+        w.services.QPrinterObject().setOutputFileName(vclqt::ToQ(folder + "/all.pdf"));
+        const auto start = std::chrono::steady_clock::now();
+        w.f.A2Click();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        const auto pdfs = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        fs::remove_all(folder);
+        if (pdfs != kPickUps) state.SkipWithError("not one PDF file a pick-up");
+        return took.count();
+    };
+    // Each repetition runs this function anew: the order alternates between repetitions.
+    static int repetition = 0;
+    const bool window_first = repetition++ % 2 == 0;
+    double with_ms = 0;
+    double without_ms = 0;
+    for (auto _ : state) {
+        const int shown_before = watch.shown;
+        if (window_first) {
+            with_ms = print_all(true);
+            without_ms = print_all(false);
+        } else {
+            without_ms = print_all(false);
+            with_ms = print_all(true);
+        }
+        if (watch.shown != shown_before + 1)
+            state.SkipWithError("the progress window was not shown");
+        state.SetIterationTime((with_ms + without_ms) / 1000.0);
+    }
+    state.counters["with_window_ms"] = with_ms;
+    state.counters["without_window_ms"] = without_ms;
+    state.counters["ratio"] = with_ms / without_ms;
+    state.SetLabel("500 pages each way");
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrintSheetToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPrinterToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintAll100ToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAll500ToPdfProgressWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

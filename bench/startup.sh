@@ -36,14 +36,8 @@ unset QT_QPA_PLATFORM
 # A home folder whose property holds 500 pick-ups: the sample's first pick-up under new names.
 home="$work/home"
 "$repo/scripts/prepare-home" "$home"
-sample="$home/サンプル物件.Fa1"
-iconv -f CP932 -t UTF-8 "$sample" | tr -d '\r' |
-    awk '/^\[/ { n++ } n == 1 && !/^\[/ && NF' >"$work/keys.txt"
-for i in $(seq -w 1 "$pickups"); do
-    printf '[擁壁%s通り]\n' "$i"
-    cat "$work/keys.txt"
-    printf '\n'
-done | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$sample"
+source "$repo/tests/support/many_pickups.sh"
+many_pickups "$home/サンプル物件.Fa1" "$pickups"
 
 now_ns() { date +%s%N; }
 

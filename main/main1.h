@@ -179,6 +179,8 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     };
     // The pick-up on screen as a sheet owner.
     SheetOwner ShownPickUp() const;
+    // True when the print form holds a sheet calculated for the pick-up on screen, in its kind.
+    bool ShownSheetHeld() const;
     // Runs the calculation of the marked kind; when it writes the sheet, the sheet belongs to the
     // pick-up on screen. False when the calculation refused the pick-up.
     bool Calculate();
@@ -212,6 +214,8 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // shows the first pick-up of the list. False when the save or the load failed (the user has
     // been told); a failed save loads nothing over the pick-up on screen.
     bool SaveAndShowFirst();
+    // Reports the pick-up of entry `index` as the step of `progress`: "k / n 件目：name".
+    void ReportPickUp(vcl::Progress& progress, int index);
 
     // The file name the open-file dialog proposes: the one last chosen in it.
     std::string open_dialog_file_name_;

@@ -5,6 +5,10 @@ TForm1::SheetOwner TForm1::ShownPickUp() const {
     return {PropertyFile, ComboBox1.Text(), PrintStructureKind()};
 }
 
+bool TForm1::ShownSheetHeld() const {
+    return !form2_.ListBox1.Items().empty() && sheet_owner_ == ShownPickUp();
+}
+
 bool TForm1::Calculate() {
     if (!CalculateByKind(*this, form2_, services_)) return false;
     sheet_owner_ = ShownPickUp();

@@ -1,4 +1,7 @@
 // 印刷 and 全印刷: the sheet now held, or every pick-up freshly calculated, one page each.
+#include <memory>
+#include <string>
+
 #include "main/main1.h"
 
 namespace {
@@ -19,11 +22,12 @@ void TForm1::Print1Click() {
     // The setup dialog is not shown when there is no sheet to print, nor when the sheet held was
     // calculated for another pick-up or kind than the one on screen: its numbers would stand
     // under this pick-up's name and drawing.
-    const bool own_sheet = !form2_.ListBox1.Items().empty() && sheet_owner_ == ShownPickUp();
-    if (!own_sheet || !services_.PrinterSetup()) {
+    if (!ShownSheetHeld()) {
         services_.ShowMessage(kCannotPrint);
         return;
     }
+    // A cancelled dialog is the user's choice: nothing is printed and nothing said.
+    if (!services_.PrinterSetup()) return;
     PrintSheetNamed(ComboBox1.Text());
 }
 
@@ -38,16 +42,31 @@ void TForm1::A2Click() {
     if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
     if (D2.Checked()) D2.SetChecked(false);
     const int count = static_cast<int>(ComboBox1.Items().size());
-    for (int i = 0; i < count; ++i) {
+    std::unique_ptr<vcl::Progress> progress;
+    int printed = 0;
+    bool stopped = false;
+    for (int i = 0; i < count && !stopped; ++i) {
         if (!LoadEntry(i)) return;  // the property file cannot be read: the command ends
         const bool calculated = Calculate();
-        if (i == 0 && !services_.PrinterSetup()) return;
+        if (i == 0) {
+            if (!services_.PrinterSetup()) return;
+            progress = services_.StartProgress({"全印刷", "中止", count});
+        }
+        ReportPickUp(*progress, i);
         const std::string name = ComboBox1.Items()[static_cast<std::size_t>(i)];
         // A refused pick-up has no sheet of its own: the previous one is not printed in its place.
         // The printer failed: the command ends here.
-        if (calculated && !PrintSheetNamed(name)) return;
+        if (calculated) {
+            if (!PrintSheetNamed(name)) return;
+            ++printed;
+        }
         if (!ListOutPut(name, PropertyFile)) return;
+        // 中止 takes effect between pages; after the last one everything has been printed.
+        stopped = i + 1 < count && progress->Cancelled();
     }
+    progress.reset();
     if (!SaveAndShowFirst()) return;
-    services_.ShowMessage("全データの印刷が終わりました");
+    services_.ShowMessage(stopped ? "印刷を中止しました（" + std::to_string(printed) +
+                                        " ページ印刷済み）"
+                                  : "全データの印刷が終わりました");
 }

@@ -1,5 +1,7 @@
 // ﾃｷｽﾄ出力: the quantity sheet of the shown pick-up, or of every pick-up, appended to a text file
 // as one block.
+#include <memory>
+
 #include "main/main1.h"
 #include "platform/filesys.h"
 #include "platform/text_block.h"
@@ -38,7 +40,9 @@ void AddWholeSheet(vcl::TextBlockAppender& out, const std::vector<std::string>& 
 
 void TForm1::T1Click() {
     EndSettingMode();
-    if (form2_.ListBox1.Items().empty() && !Q1.Checked()) {
+    // The single form writes the sheet of the pick-up on screen only, as 印刷 prints it: not one
+    // left from another pick-up, property or kind.
+    if (!Q1.Checked() && !ShownSheetHeld()) {
         services_.ShowMessage("演算実行を行ってからにして下さい");
         return;
     }
@@ -68,7 +72,11 @@ void TForm1::T1Click() {
     }
     if (Q1.Checked()) {
         const int count = static_cast<int>(ComboBox1.Items().size());
+        // A text output half written is worse than a wait: this run cannot be stopped.
+        const std::unique_ptr<vcl::Progress> progress =
+            services_.StartProgress({"ﾃｷｽﾄ出力", "", count});
         for (int k = 0; k < count; ++k) {
+            ReportPickUp(*progress, k);
             if (!LoadEntry(k)) {
                 // The property file cannot be read: nothing of the block is written.
                 out.Abandon();

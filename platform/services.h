@@ -32,6 +32,32 @@ struct InputBoxRequest {
     std::string default_text;
 };
 
+// --- Progress of a long command, one step an item: shown when the run is not short.
+struct ProgressRequest {
+    std::string title;        // the window title
+    std::string cancel_text;  // the caption of the stop button; empty: the run cannot be stopped
+    int count = 0;            // the number of steps
+};
+
+// A progress window, open while the object lives.
+class Progress {
+  public:
+    virtual ~Progress() = default;
+    // Step `k` (1-based) of the count begins, with its label; handles the pending window messages,
+    // so the windows stay painted.
+    virtual void Step(int k, const std::string& label) = 0;
+    // Handles the pending window messages; true once the user asked to stop the run.
+    virtual bool Cancelled() = 0;
+};
+
+// The progress of a run with no window: nothing shown, never stopped.
+class NoProgress : public Progress {
+  public:
+    void Step(int, const std::string&) override {}
+    bool Cancelled() override { return false; }
+};
+// --- End of the progress block.
+
 // A started process, polled by the caller. Ending the object after the process has ended reaps
 // it.
 class Process {
@@ -72,6 +98,13 @@ class Services {
                                                   const std::string& working_dir) = 0;
     // Loads a bitmap file (or a ":/" resource); null when missing or not a bitmap.
     virtual std::shared_ptr<const Picture> LoadPicture(const std::string& path) = 0;
+
+    // Opens the progress window of a long command; by default one that shows nothing and is
+    // never stopped.
+    virtual std::unique_ptr<Progress> StartProgress(const ProgressRequest& request) {
+        (void)request;
+        return std::make_unique<NoProgress>();
+    }
 };
 
 }  // namespace vcl

@@ -82,29 +82,10 @@ rm -f "$work/tovelbra/tovelbra_failure.png" "$work/tovelbra/tovelbra_open_dialog
 XVFB_SCREEN=1024x768x24 e2e_start_xvfb
 user="$work/user"
 home="$user/mirvak"
-mkdir -p "$user" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$user"
 "$repo/scripts/prepare-home" "$home" >/dev/null
-# No printer of the machine: the setup dialog offers the file output, whatever the machine has.
-(cd "$home" && exec env -u QT_QPA_PLATFORM HOME="$user" XDG_RUNTIME_DIR="$work/runtime" \
-    CUPS_SERVER="$work/no-cups.sock" "$build/bin/mirvak" >"$work/mirvak.log" 2>&1) &
-app_pid=$!
+e2e_start_mirvak_without_printers "$build/bin/mirvak" "$home" "$user"
 
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-gone() { ! viewable "$1"; }
-# shown NAME: a window named exactly NAME is on screen; its id goes to `found`.
-shown() {
-    e2e_wait_viewable "$1" 20 || fail "no window \"$1\""
-    found="$e2e_window"
-}
-# Presses keys in window $1 (there is no window manager to give it the focus); "-": in the window
-# that has it (an open menu keeps it).
-keys() {
-    local window="$1"
-    shift
-    [[ "$window" == - ]] || xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --delay 150 "$@"
-}
 # Saves window $2 as picture $1 and checks that it is not blank.
 shoot() {
     import -window "$2" "$shots/$1.png"
@@ -114,22 +95,22 @@ shoot() {
 message_after() {
     local window="$1"
     shift
-    keys "$window" "$@"
+    e2e_keys "$window" "$@"
     e2e_wait_viewable "Mirvak" 20 || fail "no message after $*"
     message="$e2e_window"
     sleep 0.5
 }
 confirm() {  # confirm MESSAGE_WINDOW
-    keys "$1" Return
-    e2e_wait_for gone "$1" || fail "the message stayed"
+    e2e_keys "$1" Return
+    e2e_wait_for e2e_gone "$1" || fail "the message stayed"
 }
 
-shown "Mirvak：サンプル物件"
+e2e_shown "Mirvak：サンプル物件"
 main="$found"
 sleep 1
 
 # The menu 数量算出 open (a popup window of its own), shot with the window around it.
-keys "$main" alt+i
+e2e_keys "$main" alt+i
 e2e_wait_for e2e_other_window_shown "$main" || fail "the menu 数量算出 did not open"
 sleep 0.5
 read -r x y w h < <(xwininfo -id "$main" |
@@ -143,29 +124,22 @@ shoot print_refused "$message"
 confirm "$message"
 
 # 画面表示 marked, then 演算実行: the summary.
-keys "$main" alt+j d
+e2e_keys "$main" alt+j d
 message_after "$main" alt+i d
 shoot summary "$message"
 confirm "$message"
 
 # 印刷 of the sheet just calculated: the printer setup dialog, on the file output. The output
 # file's field gets the name a user's first dialog proposes (the temporary folder's name would
-# change at every run); the dialog is cancelled, and 印刷 says so.
-keys "$main" alt+i p
-shown "プリンタの設定"
-setup="$found"
-sleep 0.5
-keys "$setup" alt+f ctrl+a
-xdotool type --delay 40 "/home/user/mirvak/print.pdf"
-sleep 0.5
+# change at every run); the dialog is cancelled, which ends 印刷 without a message.
+e2e_keys "$main" alt+i p
+e2e_setup_dialog_file "/home/user/mirvak/print.pdf"
 shoot printer_setup "$setup"
-keys "$setup" Escape
-e2e_wait_for gone "$setup" || fail "the printer setup dialog stayed"
-shown "Mirvak"
-confirm "$found"
+e2e_keys "$setup" Escape
+e2e_wait_for e2e_gone "$setup" || fail "the printer setup dialog stayed"
 
 # ﾌｧｲﾙ > 終了.
-keys "$main" alt+f q
+e2e_keys "$main" alt+f q
 for _ in $(seq 100); do
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1

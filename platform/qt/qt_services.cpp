@@ -12,6 +12,7 @@
 
 #include "platform/qt/dialog_text.h"
 #include "platform/qt/qt_picture.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/qt/qt_text.h"
 
 namespace vclqt {
@@ -146,6 +147,10 @@ std::unique_ptr<vcl::Process> QtServices::StartProcess(const std::string& progra
 
 std::shared_ptr<const vcl::Picture> QtServices::LoadPicture(const std::string& path) {
     return LoadPictureFile(path);
+}
+
+std::unique_ptr<vcl::Progress> QtServices::StartProgress(const vcl::ProgressRequest& request) {
+    return StartQtProgress(request, DialogParent());
 }
 
 }  // namespace vclqt

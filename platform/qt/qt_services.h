@@ -35,6 +35,7 @@ class QtServices : public vcl::Services {
     std::unique_ptr<vcl::Process> StartProcess(const std::string& program,
                                                const std::string& working_dir) override;
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override;
+    std::unique_ptr<vcl::Progress> StartProgress(const vcl::ProgressRequest& request) override;
 
   private:
     const vcl::Application* app_ = nullptr;

@@ -15,6 +15,26 @@ class FakeProcess : public Process {
     int polls_;
 };
 
+class ScriptedProgress : public Progress {
+  public:
+    ScriptedProgress(std::shared_ptr<std::vector<ProgressRun>> runs,
+                     std::optional<int> cancel_after)
+        : runs_(std::move(runs)), index_(runs_->size() - 1), cancel_after_(cancel_after) {}
+    ~ScriptedProgress() override { Run().closed = true; }
+    void Step(int k, const std::string& label) override { Run().steps.emplace_back(k, label); }
+    bool Cancelled() override {
+        ProgressRun& run = Run();
+        ++run.cancel_checks;
+        return cancel_after_ && !run.steps.empty() && run.steps.back().first >= *cancel_after_;
+    }
+
+  private:
+    ProgressRun& Run() { return (*runs_)[index_]; }
+    std::shared_ptr<std::vector<ProgressRun>> runs_;
+    std::size_t index_;
+    std::optional<int> cancel_after_;
+};
+
 Event MakeEvent(Event::Type type, const std::string& text) {
     Event e;
     e.type = type;
@@ -102,6 +122,13 @@ std::shared_ptr<const Picture> ScriptedServices::LoadPicture(const std::string& 
     p->width = invalid ? 0 : 100;
     p->height = invalid ? 0 : 100;
     return p;
+}
+
+std::unique_ptr<Progress> ScriptedServices::StartProgress(const ProgressRequest& request) {
+    ProgressRun run;
+    run.request = request;
+    progress_runs_->push_back(std::move(run));
+    return std::make_unique<ScriptedProgress>(progress_runs_, cancel_after_step);
 }
 
 }  // namespace vcl::testing

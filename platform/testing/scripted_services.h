@@ -5,9 +5,11 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -28,6 +30,14 @@ struct Event {
     QuestionKind kind = QuestionKind::Warning;
     OpenDialogRequest open;
     std::string working_dir;
+};
+
+// One progress window the program opened: its request and each step reported, in order.
+struct ProgressRun {
+    ProgressRequest request;
+    std::vector<std::pair<int, std::string>> steps;  // step number and label
+    int cancel_checks = 0;                           // how often the program asked for a stop
+    bool closed = false;
 };
 
 class ScriptedServices : public Services {
@@ -53,6 +63,11 @@ class ScriptedServices : public Services {
     RecordingPrinter printer;
     bool no_printer = false;
 
+    // The progress windows record their steps here, outside Events(); a window answers a stop
+    // once the step of this number has been reported.
+    std::optional<int> cancel_after_step;
+    const std::vector<ProgressRun>& ProgressRuns() const { return *progress_runs_; }
+
     const std::vector<Event>& Events() const { return events_; }
     // The texts of the plain messages, in order.
     std::vector<std::string> Messages() const;
@@ -74,6 +89,7 @@ class ScriptedServices : public Services {
     std::unique_ptr<Process> StartProcess(const std::string& program,
                                           const std::string& working_dir) override;
     std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
+    std::unique_ptr<Progress> StartProgress(const ProgressRequest& request) override;
 
   private:
     std::vector<Event> events_;
@@ -84,6 +100,9 @@ class ScriptedServices : public Services {
     int pump_calls_ = 0;
     int wait_calls_ = 0;
     std::vector<std::string> pictures_requested_;
+    // Shared with the progress windows, which may outlive a moved-from services object.
+    std::shared_ptr<std::vector<ProgressRun>> progress_runs_ =
+        std::make_shared<std::vector<ProgressRun>>();
 };
 
 }  // namespace vcl::testing

@@ -3,7 +3,10 @@
 # removes the folder when the script exits. `e2e_start_xvfb` starts our own X server;
 # `e2e_wait_viewable`, `e2e_wait_exit` and `e2e_not_blank` wait for a window, wait for the program's
 # end and check a screenshot; `e2e_wait_for` waits for a condition, `e2e_other_window_shown` for
-# a window of the program besides its main window.
+# a window of the program besides its main window; `e2e_start_mirvak_without_printers` starts
+# mirvak with the file output as its only printer, `e2e_shown`, `e2e_gone` and `e2e_keys` find a
+# window, tell that it went and press keys in it; `e2e_setup_dialog_file` names the output file
+# in the printer setup dialog.
 
 for tool in Xvfb xwininfo xdotool import identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -90,4 +93,45 @@ e2e_not_blank() {
     e2e_colours="$(identify -format '%k' "$1")"
     awk -v d="$e2e_deviation" -v k="$e2e_colours" -v min_d="$2" -v min_k="$3" \
         'BEGIN { exit !(d > min_d && k >= min_k) }'
+}
+
+# e2e_start_mirvak_without_printers EXECUTABLE HOME_FOLDER USER_HOME: starts mirvak in its home
+# folder with HOME set to USER_HOME and no printer of the machine, so the setup dialog offers the
+# file output whatever the machine has; sets app_pid. Its output goes to $work/mirvak.log.
+e2e_start_mirvak_without_printers() {
+    mkdir -p "$work/runtime"
+    chmod 700 "$work/runtime"
+    (cd "$2" && exec env -u QT_QPA_PLATFORM HOME="$3" XDG_RUNTIME_DIR="$work/runtime" \
+        CUPS_SERVER="$work/no-cups.sock" "$1" >"$work/mirvak.log" 2>&1) &
+    app_pid=$!
+}
+
+# e2e_shown NAME: waits until a window named exactly NAME is on screen (20 s at most, else the
+# script's own `fail`); its id goes to `found`.
+e2e_shown() {
+    e2e_wait_viewable "$1" 20 || fail "no window \"$1\""
+    found="$e2e_window"
+}
+
+# e2e_gone WINDOW: true when the window is not on screen (any more).
+e2e_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# e2e_keys WINDOW KEY...: presses the keys in WINDOW (there is no window manager to give it the
+# focus); "-": in the window that has it (an open menu keeps it).
+e2e_keys() {
+    local window="$1"
+    shift
+    [[ "$window" == - ]] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --delay 150 "$@"
+}
+
+# e2e_setup_dialog_file PATH: waits for the printer setup dialog and types PATH into its output
+# file's field; the dialog's id goes to `setup`.
+e2e_setup_dialog_file() {
+    e2e_shown "プリンタの設定"
+    setup="$found"
+    sleep 0.5
+    e2e_keys "$setup" alt+f ctrl+a
+    xdotool type --delay 40 "$1"
+    sleep 0.5
 }

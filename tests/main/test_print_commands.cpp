@@ -2,9 +2,12 @@
 // and the pick-up on screen afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "main_test_support.h"
+#include "platform/filesys.h"
 
 namespace {
 
@@ -39,13 +42,12 @@ TEST_F(PrintCommands, PrintRefusesAnEmptySheetWithoutDialog) {
     EXPECT_EQ(s.services.printer.Jobs(), 0);
 }
 
-TEST_F(PrintCommands, PrintCancelledAtTheDialogPrintsNothing) {
+TEST_F(PrintCommands, PrintCancelledAtTheDialogPrintsNothingAndSaysNothing) {
     F().D1Click();
     s.services.ClearEvents();
     s.services.AnswerPrinterSetup(false);
     F().Print1Click();
-    EXPECT_EQ(Types(), (std::vector<Event::Type>{Event::Type::PrinterSetup, Event::Type::Message}));
-    EXPECT_EQ(s.services.Messages(), std::vector<std::string>{kCannotPrint});
+    EXPECT_EQ(Types(), std::vector<Event::Type>{Event::Type::PrinterSetup});
     EXPECT_EQ(s.services.printer.Jobs(), 0);
 }
 
@@ -94,6 +96,7 @@ TEST_F(PrintCommands, PrintAllCancelledAtTheDialogLeavesTheFirstCalculated) {
     EXPECT_EQ(s.services.printer.Jobs(), 0);
     EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
     EXPECT_FALSE(F().Form2().ListBox1.Items().empty());
+    EXPECT_TRUE(s.services.ProgressRuns().empty()) << "no progress window";
 }
 
 TEST_F(PrintCommands, PrintAllPrintsNothingForARefusedPickUp) {
@@ -107,6 +110,81 @@ TEST_F(PrintCommands, PrintAllPrintsNothingForARefusedPickUp) {
     EXPECT_EQ(s.services.Events()[1].type, Event::Type::PrinterSetup);
     EXPECT_EQ(s.services.Messages().back(), "全データの印刷が終わりました");
 }
+
+using Steps = std::vector<std::pair<int, std::string>>;
+
+TEST_F(PrintCommands, PrintAllReportsEachPickUpAsAStepOfAWindowThatCanStopIt) {
+    F().REdit1.SetText("0");  // a refused pick-up is a step too
+    s.services.AnswerPrinterSetup(true);
+    F().A2Click();
+    ASSERT_EQ(s.services.ProgressRuns().size(), 1u);
+    const vcl::testing::ProgressRun& run = s.services.ProgressRuns()[0];
+    EXPECT_EQ(run.request.title, "全印刷");
+    EXPECT_EQ(run.request.cancel_text, "中止");
+    EXPECT_EQ(run.request.count, 3);
+    EXPECT_EQ(
+        run.steps,
+        (Steps{{1, "1 / 3 件目：擁壁A"}, {2, "2 / 3 件目：基礎B"}, {3, "3 / 3 件目：擁壁C"}}));
+    EXPECT_EQ(run.cancel_checks, 2) << "a stop is looked for between pages";
+    EXPECT_TRUE(run.closed);
+    EXPECT_EQ(s.services.Messages().back(), "全データの印刷が終わりました");
+}
+
+// 中止 pressed while a page prints: the pages sent stay sent, the rest is not printed, and the
+// command ends as a completed one does.
+struct StopCase {
+    const char* name;
+    int stop_after_step;
+    bool first_refused;
+    std::vector<std::string> printed;
+    std::string message;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintAllStopped : public PrintCommands, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(PrintAllStopped, EndsAfterThePageWithTheFirstPickUpOnScreen) {
+    const StopCase& c = GetParam();
+    if (c.first_refused) F().REdit1.SetText("0");
+    F().D2Click();  // 画面表示 ends unmarked, as after a whole run
+    ASSERT_TRUE(F().D2.Checked());
+    F().ComboBox1.UserSelect(1);
+    F().REdit1.SetText("4440");  // the shown pick-up is saved first
+    s.services.ClearEvents();
+    s.services.cancel_after_step = c.stop_after_step;
+    s.services.AnswerPrinterSetup(true);
+    F().A2Click();
+    EXPECT_EQ(Titles(), c.printed);
+    EXPECT_EQ(s.services.printer.Jobs(), static_cast<int>(c.printed.size()));
+    ASSERT_FALSE(s.services.Messages().empty());
+    EXPECT_EQ(s.services.Messages().back(), c.message);
+    EXPECT_EQ(s.services.Messages().size(), c.first_refused ? 2u : 1u);
+    ASSERT_EQ(s.services.ProgressRuns().size(), 1u);
+    EXPECT_EQ(s.services.ProgressRuns()[0].steps.size(),
+              static_cast<std::size_t>(std::max(c.stop_after_step, 1)));
+    EXPECT_TRUE(s.services.ProgressRuns()[0].closed) << "closed before the message";
+    EXPECT_FALSE(F().D2.Checked());
+    EXPECT_EQ(F().ComboBox1.Text(), "擁壁A");
+    EXPECT_EQ(F().ComboBox1.ItemIndex(), 0);
+    EXPECT_EQ(F().PrevPickIndex, 0);
+    EXPECT_EQ(F().REdit1.Text(), vcl::IniFile(file).ReadString("擁壁A", "延長さ", "?"));
+    EXPECT_EQ(vcl::IniFile(file).ReadString("基礎B", "延長さ", ""), "4440");
+}
+
+const StopCase kStops[] = {
+    {"AfterPage1", 1, false, {"擁壁A"}, "印刷を中止しました（1 ページ印刷済み）"},
+    {"AfterPage2", 2, false, {"擁壁A", "基礎B"}, "印刷を中止しました（2 ページ印刷済み）"},
+    // After the last page there is nothing left to stop.
+    {"AfterTheLastPage", 3, false, {"擁壁A", "基礎B", "擁壁C"}, "全データの印刷が終わりました"},
+    // The count is of the pages printed: a refused pick-up prints none.
+    {"AfterARefusedPickUp", 2, true, {"基礎B"}, "印刷を中止しました（1 ページ印刷済み）"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, PrintAllStopped, ::testing::ValuesIn(kStops),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PrintCommands, PrintAllOfAPropertyWithoutPickUpsOnlyTellsItIsDone) {
     s = mt::Session{};
@@ -222,6 +300,29 @@ TEST_P(PrintAfter, PrintRefusesTheSheetOfAnotherPickUpUntilItIsCalculated) {
                           : F().U2.Checked() ? "Ｕ字側溝.bmp"
                                              : "擁壁１.bmp";
     EXPECT_EQ(printed.back().picture, picture);
+}
+
+TEST_P(PrintAfter, SingleTextOutputRefusesTheSheetOfAnotherPickUpUntilItIsCalculated) {
+    ASSERT_NO_FATAL_FAILURE(Go(GetParam().way));
+    ASSERT_FALSE(F().Form2().ListBox1.Items().empty());
+    if (F().Q1.Checked()) F().Q1Click();
+    const std::string out = home.File("single.txt");
+    s.services.ClearEvents();
+    F().T1Click();
+    EXPECT_EQ(Types(), std::vector<Event::Type>{Event::Type::Message}) << "no file dialog";
+    EXPECT_EQ(s.services.Messages(), std::vector<std::string>{"演算実行を行ってからにして下さい"});
+    EXPECT_FALSE(vcl::FileExists(out));
+
+    F().D1Click();
+    const std::vector<std::string> sheet = F().Form2().ListBox1.Items();
+    s.services.ClearEvents();
+    s.services.AnswerOpenFile(out);
+    F().T1Click();
+    EXPECT_TRUE(s.services.Messages().empty());
+    // The sheet without its eight drawing labels.
+    std::vector<std::string> written(sheet.begin(), sheet.begin() + 12);
+    written.insert(written.end(), sheet.begin() + 20, sheet.end());
+    EXPECT_EQ(mt::ReadBytes(out), mt::FileBytes(written) + mt::kBlockEnd);
 }
 
 constexpr WayCase kWays[] = {

@@ -22,7 +22,9 @@ class TextOutput : public mt::OpenedProperty {
         sheet_ = F().Form2().ListBox1.Items();
         return sheet_;
     }
+    // The shown pick-up calculated, its sheet then replaced by `lines` numbered lines.
     void SetSheet(int lines) {
+        F().D1Click();
         std::vector<std::string> sheet;
         for (int i = 0; i < lines; ++i) sheet.push_back("行" + std::to_string(i));
         F().Form2().ListBox1.SetItems(sheet);
@@ -58,6 +60,7 @@ TEST_F(TextOutput, SingleFormWritesTheSheetWithoutItsLabelsThenTheBlockEnd) {
     EXPECT_EQ(r.filter, "テキストファイル(*.txt)|*.TXT");
     EXPECT_EQ(r.initial_dir, home.Path());
     EXPECT_FALSE(r.must_exist);
+    EXPECT_TRUE(s.services.ProgressRuns().empty()) << "one sheet: no progress window";
 
     // A second output appends a second block; the dialog proposes the name chosen last.
     SetSheet(30);
@@ -158,6 +161,26 @@ TEST_F(TextOutput, ContinuousFormWritesEveryWholeSheetWithItsKindMarker) {
     EXPECT_EQ(F().PrevPickIndex, 0);
     EXPECT_EQ(F().REdit1.Text(), "12000");
     EXPECT_TRUE(s.services.Messages().empty());
+}
+
+TEST_F(TextOutput, ContinuousFormReportsEachPickUpAndCannotBeStopped) {
+    F().Q1Click();
+    s.services.cancel_after_step = 1;  // a stop asked for at once changes nothing
+    Output(home.File("all.txt"));
+    ASSERT_EQ(s.services.ProgressRuns().size(), 1u);
+    const vcl::testing::ProgressRun& run = s.services.ProgressRuns()[0];
+    EXPECT_EQ(run.request.title, "ﾃｷｽﾄ出力");
+    EXPECT_EQ(run.request.cancel_text, "") << "no stop button";
+    EXPECT_EQ(run.request.count, 3);
+    EXPECT_EQ(run.steps,
+              (std::vector<std::pair<int, std::string>>{
+                  {1, "1 / 3 件目：擁壁A"}, {2, "2 / 3 件目：基礎B"}, {3, "3 / 3 件目：擁壁C"}}));
+    EXPECT_EQ(run.cancel_checks, 0);
+    EXPECT_TRUE(run.closed);
+    std::size_t markers = 0;
+    for (const std::string& l : vcl::SplitTextLinesRaw(mt::ReadBytes(home.File("all.txt"))))
+        if (l.rfind(mt::Cp932("【物件名："), 0) == 0) ++markers;
+    EXPECT_EQ(markers, 3u) << "every sheet is written";
 }
 
 TEST_F(TextOutput, ContinuousFormLeavesOutAPickUpItsCalculationRefuses) {

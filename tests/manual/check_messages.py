@@ -111,6 +111,8 @@ VARIABLE_SOURCES = {
      "FromQ(printer_.outputFileName().isEmpty()?printer_.printerName():printer_.outputFileName())"):
         (Var("file or printer name"),),
     ("sheetprinter/TePrin.cpp", "marker->last_char"): (Var("character"),),
+    # The number of pages a stopped 全印刷 printed.
+    ("main/main1_print.cpp", "std::to_string(printed)"): (Var("number"),),
     # The system's reason (strerror).
     ("platform/text_file.cpp", "ErrorText(err)"): (Var("reason"),),
     ("platform/posix_io.cpp", "ErrorText(err)"): (Var("reason"),),
