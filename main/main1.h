@@ -175,13 +175,15 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     bool SaveIni(const vcl::IniFile& ini, bool report = true);
 
     // --- The pick-up record (main1_record.cpp)
-    // Writes the screen as the section `pick_up` of `ini`, keys in the save's order.
-    void WriteRecord(vcl::IniFile& ini, const std::string& pick_up);
-    // The record the save would now write for `pick_up`, alone in a file of its own.
-    std::string RecordBytes(const std::string& pick_up);
+    // Writes the screen as the section `pick_up` of `ini`, keys in the save's order; `ini` is the
+    // property file or anything else with its three writes.
+    template <class Ini>
+    void WriteRecord(Ini& ini, const std::string& pick_up) const;
+    // The keys and values the save would now write, as one text.
+    std::string RecordText() const;
     // True when the screen holds `pick_up` of `file` as it was last loaded or stored: nothing of
     // it has been changed since.
-    bool RecordUnchanged(const std::string& pick_up, const std::string& file);
+    bool RecordUnchanged(const std::string& pick_up, const std::string& file) const;
     // Remembers the screen as the stored state of `pick_up` in `file`.
     void RememberRecord(const std::string& pick_up, const std::string& file);
 
@@ -234,7 +236,7 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     struct StoredRecord {
         std::string property_file;
         std::string pick_up;
-        std::string bytes;
+        std::string record;
     };
     std::optional<StoredRecord> stored_record_;
     // The close's save of the shown pick-up succeeded: the close goes on with "Qrtt.dat".

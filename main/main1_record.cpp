@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "main/main1.h"
 
@@ -84,9 +87,32 @@ void SwitchLayoutForLoad(TForm1& f) {
     f.Label21.SetCaption(LayoutCode(f));
 }
 
+// The record the save writes, as one text of its keys and values in order (no file's bytes are
+// made): two screens that give the same text are stored alike.
+class RecordWriter {
+  public:
+    void WriteString(const std::string&, const char* key, const std::string& value) {
+        text_ += key;
+        text_ += '\0';
+        text_ += value;
+        text_ += '\0';
+    }
+    void WriteInteger(const std::string& s, const char* key, std::int32_t value) {
+        WriteString(s, key, std::to_string(value));
+    }
+    void WriteBool(const std::string& s, const char* key, bool value) {
+        WriteString(s, key, value ? "1" : "0");
+    }
+    std::string Take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
 }  // namespace
 
-void TForm1::WriteRecord(vcl::IniFile& ini, const std::string& s) {
+template <class Ini>
+void TForm1::WriteRecord(Ini& ini, const std::string& s) const {
     ini.WriteString(s, kLength, REdit1.Text());
     ini.WriteString(s, kFinishHeightFront, REdit2.Text());
     ini.WriteString(s, kFinishHeightBack, REdit3.Text());
@@ -143,20 +169,20 @@ void TForm1::WriteRecord(vcl::IniFile& ini, const std::string& s) {
     ini.WriteBool(s, kDitch, U2.Checked());
 }
 
-std::string TForm1::RecordBytes(const std::string& pick_up) {
-    vcl::IniFile record = vcl::IniFile::FromBytes({});
-    WriteRecord(record, pick_up);
-    return record.Serialize();
+std::string TForm1::RecordText() const {
+    RecordWriter text;
+    WriteRecord(text, {});
+    return text.Take();
 }
 
-bool TForm1::RecordUnchanged(const std::string& pick_up, const std::string& file) {
+bool TForm1::RecordUnchanged(const std::string& pick_up, const std::string& file) const {
     return stored_record_ && stored_record_->property_file == file &&
            vcl::SameIniName(stored_record_->pick_up, pick_up) &&
-           stored_record_->bytes == RecordBytes(pick_up);
+           stored_record_->record == RecordText();
 }
 
 void TForm1::RememberRecord(const std::string& pick_up, const std::string& file) {
-    stored_record_ = StoredRecord{file, pick_up, RecordBytes(pick_up)};
+    stored_record_ = StoredRecord{file, pick_up, RecordText()};
 }
 
 bool TForm1::ListOutPut(const std::string& pick_up, const std::string& file) {
