@@ -1,5 +1,6 @@
-// The end of mirvak by its window's close box on the real widgets, when the edit on screen
-// cannot be saved (a full disk): the message, then the question whether to end without it.
+// The end of mirvak by its window's close box or its menu 終了 on the real widgets, when the edit
+// on screen cannot be saved (a full disk): the message, then the question whether to end without
+// it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -25,7 +26,15 @@ QString Shown(QMessageBox* box) {
     return shown;
 }
 
-class MainCloseViewTest : public ::testing::TestWithParam<bool> {
+struct CloseCase {
+    const char* name;
+    bool close_box;  // the window's close box, else the menu 終了
+    bool end;        // the answer: OK, else キャンセル
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class MainCloseViewTest : public ::testing::TestWithParam<CloseCase> {
   protected:
     void SetUp() override {
         mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
@@ -36,6 +45,14 @@ class MainCloseViewTest : public ::testing::TestWithParam<bool> {
         program.ShowMainForm();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
+    void End() {
+        if (GetParam().close_box) {
+            view->close();
+        } else {
+            view->ActionOf(program.Form1().Exit1)->trigger();
+        }
+        Pump();
+    }
 
     mt::TempFolder home;
     std::string file = home.File("p.Fa1");
@@ -44,8 +61,8 @@ class MainCloseViewTest : public ::testing::TestWithParam<bool> {
     std::unique_ptr<vclqt::FormView> view;
 };
 
-TEST_P(MainCloseViewTest, TheCloseBoxAfterARefusedSaveAsksWhetherToEndWithoutTheEdit) {
-    const bool end = GetParam();
+TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit) {
+    const bool end = GetParam().end;
     auto* length = qobject_cast<QLineEdit*>(view->WidgetOf("REdit1"));
     ASSERT_NE(length, nullptr);
     length->selectAll();
@@ -70,8 +87,7 @@ TEST_P(MainCloseViewTest, TheCloseBoxAfterARefusedSaveAsksWhetherToEndWithoutThe
     });
     {
         mt::FileSizeLimit limit(64);
-        view->close();
-        Pump();
+        End();
     }
     EXPECT_TRUE(message.startsWith(QStringLiteral("ファイルを保存できませんでした")))
         << message.toStdString();
@@ -83,16 +99,22 @@ TEST_P(MainCloseViewTest, TheCloseBoxAfterARefusedSaveAsksWhetherToEndWithoutThe
     if (end) return;
     EXPECT_EQ(length->text(), QStringLiteral("1"));
     EXPECT_EQ(program.Form1().ComboBox1.Text(), "擁壁A");
-    // Once the file can be written, the close box saves the edit and ends.
-    view->close();
-    Pump();
+    // Once the file can be written, the end saves the edit.
+    End();
     EXPECT_TRUE(program.App().Terminated());
     EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, MainCloseViewTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Ok" : "Cancel");
+constexpr CloseCase kCloseCases[] = {
+    {"CloseBoxOk", true, true},
+    {"CloseBoxCancel", true, false},
+    {"MenuOk", false, true},
+    {"MenuCancel", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainCloseViewTest, ::testing::ValuesIn(kCloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace
