@@ -81,17 +81,9 @@ TEST_F(SaveFailure, ClosingEndsTheProgramWithTheMessage) {
 
 // The end of the program after a refused save of an edit: the message, then the question whether
 // to end without the edit, for the menu 終了 and the window's close box alike.
-struct CloseCase {
-    const char* name;
-    bool close_box;  // the window's close box, else the menu 終了
-    bool end;        // the answer: OK ends without the edit, キャンセル stays
-};
-
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
-
-class RefusedSaveAtTheEnd : public SaveFailure, public ::testing::WithParamInterface<CloseCase> {
+class RefusedSaveAtTheEnd : public SaveFailure, public ::testing::WithParamInterface<mt::EndCase> {
   protected:
-    void End(const CloseCase& c) {
+    void End(const mt::EndCase& c) {
         if (c.close_box) {
             F().Close();
         } else {
@@ -101,7 +93,7 @@ class RefusedSaveAtTheEnd : public SaveFailure, public ::testing::WithParamInter
 };
 
 TEST_P(RefusedSaveAtTheEnd, AsksWhetherToEndWithoutTheEdit) {
-    const CloseCase& c = GetParam();
+    const mt::EndCase& c = GetParam();
     F().ComboBox1.UserSelect(1);
     F().REdit1.UserSetText("1");
     s.services.ClearEvents();
@@ -129,17 +121,8 @@ TEST_P(RefusedSaveAtTheEnd, AsksWhetherToEndWithoutTheEdit) {
     EXPECT_EQ(vcl::IniFile(file).ReadString("基礎B", "延長さ", ""), "1");
 }
 
-constexpr CloseCase kCloseCases[] = {
-    {"MenuOk", false, true},
-    {"MenuCancel", false, false},
-    {"CloseBoxOk", true, true},
-    {"CloseBoxCancel", true, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Ways, RefusedSaveAtTheEnd, ::testing::ValuesIn(kCloseCases),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedSaveAtTheEnd, ::testing::ValuesIn(mt::kEndCases),
+                         mt::EndCaseName);
 
 // A save that succeeds, or a pick-up that was not edited, ends the program without a question.
 TEST_F(SaveFailure, TheEndAsksNothingWhenTheSaveSucceedsOrNothingWasEdited) {

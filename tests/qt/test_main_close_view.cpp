@@ -26,15 +26,7 @@ QString Shown(QMessageBox* box) {
     return shown;
 }
 
-struct CloseCase {
-    const char* name;
-    bool close_box;  // the window's close box, else the menu 終了
-    bool end;        // the answer: OK, else キャンセル
-};
-
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
-
-class MainCloseViewTest : public ::testing::TestWithParam<CloseCase> {
+class MainCloseViewTest : public ::testing::TestWithParam<mt::EndCase> {
   protected:
     void SetUp() override {
         mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
@@ -105,17 +97,8 @@ TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit)
     EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), "1");
 }
 
-constexpr CloseCase kCloseCases[] = {
-    {"CloseBoxOk", true, true},
-    {"CloseBoxCancel", true, false},
-    {"MenuOk", false, true},
-    {"MenuCancel", false, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Ways, MainCloseViewTest, ::testing::ValuesIn(kCloseCases),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ways, MainCloseViewTest, ::testing::ValuesIn(mt::kEndCases),
+                         mt::EndCaseName);
 
 }  // namespace
 }  // namespace qttest
