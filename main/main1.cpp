@@ -21,6 +21,7 @@ TForm1::TForm1(vcl::Application& app, TForm2& form2, vcl::Services& services, Ma
 void TForm1::WireEvents() {
     OnCreate = [this] { FormCreate(); };
     OnActivate = [this] { FormActivate(); };
+    OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };
     OnClose = [this] { FormClose(); };
 
     auto menu = [this](vcl::MenuItem& item, void (TForm1::*handler)()) {

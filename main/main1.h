@@ -37,7 +37,8 @@ class TForm1 : public TForm1Design, public PrintKindSource {
 
     // --- Property file and pick-up record (main1_record*.cpp)
     // Saves the screen as the section `name` of `file`; an empty name saves nothing. False when
-    // the file could not be read or written (the user has been told).
+    // the file could not be read or written (the user has been told); a pick-up unchanged since
+    // it was loaded or stored that cannot be written back is left as the file holds it.
     bool ListOutPut(const std::string& name, const std::string& file);
     // Loads the section `name` of `file` onto the screen and writes the file back; an empty name
     // loads nothing. False when nothing was loaded because the file could not be read.
@@ -142,6 +143,9 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // The start-up read of "Qrtt.dat": finish lists, PropertyFile, HomeDir. Closes the main
     // window when the program cannot go on.
     void EsttIn();
+    // The close saves the shown pick-up first; when that is refused, the user chooses between
+    // ending without the edit and staying with it on screen (`can_close` false).
+    void FormCloseQuery(bool& can_close);
     void FormClose();
     void F1Click();
     void Exit1Click();
@@ -166,8 +170,22 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     // Loads an INI file for one operation; a missing file loads empty. Nullopt when the file
     // exists but cannot be read (the user has been told), so it is never rewritten from nothing.
     std::optional<vcl::IniFile> LoadIni(const std::string& path);
-    // Writes the file back whole; false when that failed (the user has been told).
-    bool SaveIni(const vcl::IniFile& ini);
+    // Writes the file back whole; false when that failed (the user has been told, unless
+    // `report` is false).
+    bool SaveIni(const vcl::IniFile& ini, bool report = true);
+
+    // --- The pick-up record (main1_record.cpp)
+    // Writes the screen as the section `pick_up` of `ini`, keys in the save's order; `ini` is the
+    // property file or anything else with its three writes.
+    template <class Ini>
+    void WriteRecord(Ini& ini, const std::string& pick_up) const;
+    // The keys and values the save would now write, as one text.
+    std::string RecordText() const;
+    // True when the screen holds `pick_up` of `file` as it was last loaded or stored: nothing of
+    // it has been changed since.
+    bool RecordUnchanged(const std::string& pick_up, const std::string& file) const;
+    // Remembers the screen as the stored state of `pick_up` in `file`.
+    void RememberRecord(const std::string& pick_up, const std::string& file);
 
     // --- Calculation (main1_commands.cpp)
     // Which pick-up a sheet belongs to: its property file, its name and its structure kind.
@@ -216,6 +234,17 @@ class TForm1 : public TForm1Design, public PrintKindSource {
     bool SaveAndShowFirst();
     // Reports the pick-up of entry `index` as the step of `progress`: "k / n 件目：name".
     void ReportPickUp(vcl::Progress& progress, int index);
+
+    // The pick-up last loaded or stored, with the record the save gave for it then: a write-back
+    // of it that fails while the record is the same loses nothing.
+    struct StoredRecord {
+        std::string property_file;
+        std::string pick_up;
+        std::string record;
+    };
+    std::optional<StoredRecord> stored_record_;
+    // The close's save of the shown pick-up succeeded: the close goes on with "Qrtt.dat".
+    bool pick_up_saved_at_close_ = false;
 
     // The file name the open-file dialog proposes: the one last chosen in it.
     std::string open_dialog_file_name_;

@@ -1,4 +1,7 @@
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "main/main1.h"
 
@@ -84,70 +87,118 @@ void SwitchLayoutForLoad(TForm1& f) {
     f.Label21.SetCaption(LayoutCode(f));
 }
 
+// The record the save writes, as one text of its keys and values in order (no file's bytes are
+// made): two screens that give the same text are stored alike.
+class RecordWriter {
+  public:
+    void WriteString(const std::string&, const char* key, const std::string& value) {
+        text_ += key;
+        text_ += '\0';
+        text_ += value;
+        text_ += '\0';
+    }
+    void WriteInteger(const std::string& s, const char* key, std::int32_t value) {
+        WriteString(s, key, std::to_string(value));
+    }
+    void WriteBool(const std::string& s, const char* key, bool value) {
+        WriteString(s, key, value ? "1" : "0");
+    }
+    std::string Take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
 }  // namespace
 
-bool TForm1::ListOutPut(const std::string& pick_up, const std::string& file) {
-    if (pick_up.empty()) return true;
-    const std::string s = pick_up;
-    std::optional<vcl::IniFile> ini = LoadIni(file);
-    if (!ini) return false;
-    ini->WriteString(s, kLength, REdit1.Text());
-    ini->WriteString(s, kFinishHeightFront, REdit2.Text());
-    ini->WriteString(s, kFinishHeightBack, REdit3.Text());
-    ini->WriteString(s, kEmbedment, REdit4.Text());
-    ini->WriteString(s, kLevelling, REdit5.Text());
-    ini->WriteString(s, kCrushedStone, REdit6.Text());
-    ini->WriteString(s, kBaseWidth, REdit7.Text());
-    ini->WriteString(s, kWallWidth, REdit8.Text());
-    ini->WriteString(s, kBaseThickness, REdit9.Text());
-    ini->WriteString(s, kRate, REdit18.Text());
+template <class Ini>
+void TForm1::WriteRecord(Ini& ini, const std::string& s) const {
+    ini.WriteString(s, kLength, REdit1.Text());
+    ini.WriteString(s, kFinishHeightFront, REdit2.Text());
+    ini.WriteString(s, kFinishHeightBack, REdit3.Text());
+    ini.WriteString(s, kEmbedment, REdit4.Text());
+    ini.WriteString(s, kLevelling, REdit5.Text());
+    ini.WriteString(s, kCrushedStone, REdit6.Text());
+    ini.WriteString(s, kBaseWidth, REdit7.Text());
+    ini.WriteString(s, kWallWidth, REdit8.Text());
+    ini.WriteString(s, kBaseThickness, REdit9.Text());
+    ini.WriteString(s, kRate, REdit18.Text());
 
     // In the CB setting mode the boxes show the block finishes; the wall's are parked.
     const bool block_mode = Button1.Caption() == kSettingDone;
-    ini->WriteString(s, kFinishFront, block_mode ? YH_H.Caption() : ComboBox2.Text());
-    ini->WriteString(s, kFinishBack, block_mode ? YH_U.Caption() : ComboBox3.Text());
-    ini->WriteString(s, kFinishTop, block_mode ? YH_T.Caption() : ComboBox4.Text());
+    ini.WriteString(s, kFinishFront, block_mode ? YH_H.Caption() : ComboBox2.Text());
+    ini.WriteString(s, kFinishBack, block_mode ? YH_U.Caption() : ComboBox3.Text());
+    ini.WriteString(s, kFinishTop, block_mode ? YH_T.Caption() : ComboBox4.Text());
 
     const bool weep = CheckBox2.Checked();
-    ini->WriteBool(s, kWeepPipes, weep);
-    ini->WriteString(s, kWeepPitch, weep ? REdit10.Text() : "");
+    ini.WriteBool(s, kWeepPipes, weep);
+    ini.WriteString(s, kWeepPitch, weep ? REdit10.Text() : "");
 
     const bool block = CheckBox3.Checked();
-    ini->WriteBool(s, kBlock, block);
-    ini->WriteString(s, kBlockFront, block ? CB_H.Caption() : "");
-    ini->WriteString(s, kBlockBack, block ? CB_U.Caption() : "");
-    ini->WriteString(s, kBlockTop, block ? CB_T.Caption() : "");
-    ini->WriteString(s, kBlockHeight, block ? REdit11.Text() : "");
-    ini->WriteString(s, kBlockWidth, block ? REdit16.Text() : "");
-    if (!block) ini->WriteBool(s, kBlockCoping, false);
+    ini.WriteBool(s, kBlock, block);
+    ini.WriteString(s, kBlockFront, block ? CB_H.Caption() : "");
+    ini.WriteString(s, kBlockBack, block ? CB_U.Caption() : "");
+    ini.WriteString(s, kBlockTop, block ? CB_T.Caption() : "");
+    ini.WriteString(s, kBlockHeight, block ? REdit11.Text() : "");
+    ini.WriteString(s, kBlockWidth, block ? REdit16.Text() : "");
+    if (!block) ini.WriteBool(s, kBlockCoping, false);
 
     const bool rebar = CheckBox1.Checked();
-    ini->WriteBool(s, kRebar, rebar);
-    ini->WriteString(s, kBaseMainPitch, rebar ? REdit12.Text() : "");
-    ini->WriteString(s, kStemVerticalPitch, rebar ? REdit13.Text() : "");
-    ini->WriteString(s, kBaseDistributionPitch, rebar ? REdit14.Text() : "");
-    ini->WriteString(s, kStemHorizontalPitch, rebar ? REdit15.Text() : "");
-    ini->WriteInteger(s, kBaseMainBar, rebar ? RG_BL.ItemIndex() : 0);
-    ini->WriteInteger(s, kStemVerticalBar, rebar ? RG_TL.ItemIndex() : 0);
-    ini->WriteInteger(s, kBaseDistributionBar, rebar ? RG_HL.ItemIndex() : 0);
-    ini->WriteInteger(s, kStemHorizontalBar, rebar ? RG_YL.ItemIndex() : 0);
-    ini->WriteBool(s, kBaseDouble, CheckBox5.Checked());
-    ini->WriteBool(s, kStemDouble, CheckBox6.Checked());
+    ini.WriteBool(s, kRebar, rebar);
+    ini.WriteString(s, kBaseMainPitch, rebar ? REdit12.Text() : "");
+    ini.WriteString(s, kStemVerticalPitch, rebar ? REdit13.Text() : "");
+    ini.WriteString(s, kBaseDistributionPitch, rebar ? REdit14.Text() : "");
+    ini.WriteString(s, kStemHorizontalPitch, rebar ? REdit15.Text() : "");
+    ini.WriteInteger(s, kBaseMainBar, rebar ? RG_BL.ItemIndex() : 0);
+    ini.WriteInteger(s, kStemVerticalBar, rebar ? RG_TL.ItemIndex() : 0);
+    ini.WriteInteger(s, kBaseDistributionBar, rebar ? RG_HL.ItemIndex() : 0);
+    ini.WriteInteger(s, kStemHorizontalBar, rebar ? RG_YL.ItemIndex() : 0);
+    ini.WriteBool(s, kBaseDouble, CheckBox5.Checked());
+    ini.WriteBool(s, kStemDouble, CheckBox6.Checked());
 
-    ini->WriteInteger(s, kExcavation, MarkedCode(Condition::Ne));
-    ini->WriteInteger(s, kBackfill, MarkedCode(Condition::Ps));
-    ini->WriteInteger(s, kProtrusion, MarkedCode(Condition::Ad));
-    ini->WriteBool(s, kEmbedmentDifference, N4.Checked() && !N5.Checked());
-    ini->WriteInteger(s, kEarthRetaining, MarkedCode(Condition::Sr));
-    ini->WriteInteger(s, kSubstrate, MarkedCode(Condition::Sh));
-    ini->WriteBool(s, kLevelUsed, A1.Checked());
-    ini->WriteString(s, kLevelDifference, A1.Checked() ? REdit17.Text() : "");
+    ini.WriteInteger(s, kExcavation, MarkedCode(Condition::Ne));
+    ini.WriteInteger(s, kBackfill, MarkedCode(Condition::Ps));
+    ini.WriteInteger(s, kProtrusion, MarkedCode(Condition::Ad));
+    ini.WriteBool(s, kEmbedmentDifference, N4.Checked() && !N5.Checked());
+    ini.WriteInteger(s, kEarthRetaining, MarkedCode(Condition::Sr));
+    ini.WriteInteger(s, kSubstrate, MarkedCode(Condition::Sh));
+    ini.WriteBool(s, kLevelUsed, A1.Checked());
+    ini.WriteString(s, kLevelDifference, A1.Checked() ? REdit17.Text() : "");
 
-    ini->WriteBool(s, kBase, B1.Checked());
-    ini->WriteBool(s, kDitch, U2.Checked());
+    ini.WriteBool(s, kBase, B1.Checked());
+    ini.WriteBool(s, kDitch, U2.Checked());
+}
+
+std::string TForm1::RecordText() const {
+    RecordWriter text;
+    WriteRecord(text, {});
+    return text.Take();
+}
+
+bool TForm1::RecordUnchanged(const std::string& pick_up, const std::string& file) const {
+    return stored_record_ && stored_record_->property_file == file &&
+           vcl::SameIniName(stored_record_->pick_up, pick_up) &&
+           stored_record_->record == RecordText();
+}
+
+void TForm1::RememberRecord(const std::string& pick_up, const std::string& file) {
+    stored_record_ = StoredRecord{file, pick_up, RecordText()};
+}
+
+bool TForm1::ListOutPut(const std::string& pick_up, const std::string& file) {
+    if (pick_up.empty()) return true;
+    std::optional<vcl::IniFile> ini = LoadIni(file);
+    if (!ini) return false;
+    WriteRecord(*ini, pick_up);
     // The save also makes Label21 the layout code of the saved kind.
     Label21.SetCaption(LayoutCode(*this));
-    return SaveIni(*ini);
+    // A pick-up that nobody changed since it was loaded or stored is in the file already,
+    // whatever form the file has (a value the load leaves out, comments, LF line ends): when it
+    // cannot be written back, the file stays as it is, nothing is lost and nothing is said.
+    const bool unchanged = RecordUnchanged(pick_up, file);
+    if (!SaveIni(*ini, !unchanged)) return unchanged;
+    RememberRecord(pick_up, file);
+    return true;
 }
 
 bool TForm1::ListInput(const std::string& pick_up, const std::string& file) {
@@ -232,6 +283,9 @@ void TForm1::ListInputFrom(const std::string& pick_up, const vcl::IniFile& ini) 
     Label20.SetVisible(A1.Checked());
     REdit17.SetText(ini.ReadString(s, kLevelDifference, ""));
 
-    // Every load writes the file back; the pick-up is on screen whatever that gives.
-    SaveIni(ini);
+    RememberRecord(pick_up, ini.FileName());
+    // Every load writes the file back; the pick-up is on screen whatever that gives. A write-back
+    // that fails (a read-only or full file) leaves the file as it is and loses nothing, so it is
+    // not reported.
+    SaveIni(ini, false);
 }

@@ -47,7 +47,7 @@ std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
     return vcl::IniFile::FromBytes(std::move(bytes), path);
 }
 
-bool TForm1::SaveIni(const vcl::IniFile& ini) {
+bool TForm1::SaveIni(const vcl::IniFile& ini, bool report) {
     const bool exists = vcl::FileExists(ini.FileName());
     // Writing back the very bytes the file was loaded with keeps the same file, so nothing is
     // written: a load or an unchanged pick-up costs no synced write, and a read-only file can be
@@ -63,6 +63,7 @@ bool TForm1::SaveIni(const vcl::IniFile& ini) {
         result = ini.UpdateFile();
     }
     if (result.ok) return true;
+    if (!report) return false;
     Services().ShowMessage(
         std::string("ファイルを保存できませんでした（元のファイルはそのままです）") + kLineBreak +
         Reason(ini.FileName(), result.error));

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kBadArgumentMessage = "現在パラメータは使用しませんのでやり直して下さい :-P";
 constexpr const char* kOutputSection = "出力ファイル名";
+constexpr const char* kEndWithoutSavingQuestion =
+    "編集した内容は保存されていません。保存せずに終了しますか？";
 
 }  // namespace
 
@@ -107,10 +109,18 @@ void TForm1::EndAtStart() {
     Close();
 }
 
-void TForm1::FormClose() {
+void TForm1::FormCloseQuery(bool& can_close) {
+    pick_up_saved_at_close_ = false;
     if (start_failed_ || end_requested_) return;
     EndSettingMode();
-    if (!ListOutPut(ComboBox1.Text(), PropertyFile)) return;
+    pick_up_saved_at_close_ = ListOutPut(ComboBox1.Text(), PropertyFile);
+    // The refusal has named the file and the reason; the edit is still on screen.
+    if (!pick_up_saved_at_close_)
+        can_close = Services().Ask(kEndWithoutSavingQuestion, vcl::QuestionKind::Warning);
+}
+
+void TForm1::FormClose() {
+    if (start_failed_ || end_requested_ || !pick_up_saved_at_close_) return;
     std::optional<vcl::IniFile> data = LoadIni(DataFilePath());
     if (!data) return;
     WriteFactoryConditions(*data);

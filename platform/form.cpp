@@ -85,6 +85,9 @@ void Form::Hide() {
 }
 
 void Form::Close() {
+    bool can_close = true;
+    if (OnCloseQuery) OnCloseQuery(can_close);
+    if (!can_close) return;
     if (OnClose) OnClose();
     Hide();
     if (app_.MainForm() == this) app_.Terminate();

@@ -57,12 +57,15 @@ class Form {
     void Show();
     // Hides the form; the program's active form stays as it was until another one is shown.
     void Hide();
-    // Closes the form: OnClose runs, then the form hides. Closing the main form ends the program.
+    // Closes the form: OnCloseQuery may refuse, and the form then stays as it is; otherwise
+    // OnClose runs and the form hides. Closing the main form ends the program.
     void Close();
 
     Handler OnCreate;
     Handler OnShow;
     Handler OnActivate;
+    // Runs first when the form is asked to close; setting `can_close` to false keeps it open.
+    std::function<void(bool& can_close)> OnCloseQuery;
     Handler OnClose;
 
     // Change notifications for the form's own properties (caption, visibility, focus).

@@ -136,7 +136,8 @@ bool FormView::focusNextPrevChild(bool next) {
 }
 
 void FormView::closeEvent(QCloseEvent* event) {
-    // The model closes the form (its OnClose runs) and hides the window through its notification.
+    // The model closes the form and hides the window through its notification; a form that
+    // refuses to close keeps its window.
     event->ignore();
     form_.Close();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,24 @@ class OpenedProperty : public ::testing::Test {
 // The one message of a save that failed because `file` could not grow: it names the file and the
 // reason.
 void ExpectTooLargeMessage(const std::vector<std::string>& messages, const std::string& file);
+
+// The ways of ending mirvak after a refused save of an edit, with the answer to the question
+// whether to end without it.
+struct EndCase {
+    const char* name;
+    bool close_box;  // the window's close box, else the menu 終了
+    bool end;        // the answer: OK ends without the edit, キャンセル stays
+};
+inline void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+inline constexpr EndCase kEndCases[] = {
+    {"MenuOk", false, true},
+    {"MenuCancel", false, false},
+    {"CloseBoxOk", true, true},
+    {"CloseBoxCancel", true, false},
+};
+inline std::string EndCaseName(const ::testing::TestParamInfo<EndCase>& info) {
+    return info.param.name;
+}
 
 enum class Kind { Wall, Base, Ditch };
 

@@ -82,14 +82,19 @@ class ReadOnlyHome {
     const ShippedFiles& shipped_;
 };
 
-// Runs `body` unprivileged on the shipped home with the files `read_only` made read-only.
-void OnHome(const std::vector<std::string>& read_only,
+// Runs `body` unprivileged on the home of `shipped` with the files `read_only` made read-only.
+void OnHome(const ShippedFiles& shipped, const std::vector<std::string>& read_only,
             const std::function<void(ReadOnlyHome&)>& body) {
-    const ShippedFiles shipped;
     mt::RunUnprivileged([&] {
         ReadOnlyHome h(shipped, read_only);
         body(h);
     });
+}
+
+// The same on the shipped home.
+void OnHome(const std::vector<std::string>& read_only,
+            const std::function<void(ReadOnlyHome&)>& body) {
+    OnHome(ShippedFiles(), read_only, body);
 }
 
 // Runs `body` unprivileged on the shipped home with the sample read-only.
@@ -202,14 +207,141 @@ TEST(ReadOnlyProperty, AnEditIsRefusedWhenAnotherPickUpIsChosen) {
     });
 }
 
+constexpr const char* kEndWithoutSaving =
+    "編集した内容は保存されていません。保存せずに終了しますか？";
+
+// After the refusal the user is asked whether to end without the edit: OK ends, キャンセル keeps
+// the window with the edit.
 TEST(ReadOnlyProperty, AnEditIsRefusedAtTheEnd) {
-    OnReadOnlySample([](ReadOnlyHome& h) {
-        h.F().REdit1.UserSetText("7770");
+    for (const bool end : {true, false}) {
+        SCOPED_TRACE(end ? "OK" : "キャンセル");
+        OnReadOnlySample([end](ReadOnlyHome& h) {
+            h.F().REdit1.UserSetText("7770");
+            h.s.services.AnswerQuestion(end);
+            h.F().Exit1Click();
+            ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.sample));
+            ASSERT_EQ(h.s.services.Events().size(), 2u);
+            EXPECT_EQ(h.s.services.Events()[1].text, kEndWithoutSaving);
+            EXPECT_EQ(h.s.Ended(), end);
+            EXPECT_EQ(h.F().Visible(), !end);
+            EXPECT_EQ(h.F().ComboBox1.Text(), "擁壁Ａ通り");
+            EXPECT_EQ(h.F().REdit1.Text(), "7770");
+            h.ExpectFilesUnchanged();
+        });
+    }
+}
+
+// Properties whose written form is not their bytes: their pick-ups are looked through on a
+// read-only copy as on one in the written form, and a writable copy is written as before.
+struct LookThroughCase {
+    const char* name;
+    // The property's bytes, made from the shipped sample.
+    std::string (*property)(const ShippedFiles& shipped);
+};
+
+void PrintTo(const LookThroughCase& c, std::ostream* os) { *os << c.name; }
+
+// The sample with 擁壁Ａ通り saved by the program after 鉄筋設定 → 設定完了: the mode's end sets
+// the rate 70, which the save stores and the load of a pick-up with 鉄筋計算 blanks again.
+std::string SavedAfterTheRebarSetting(const ShippedFiles& shipped) {
+    mt::TempFolder home;
+    const std::string sample = home.File(kSample);
+    mt::WriteBytes(sample, shipped.sample);
+    mt::PrepareDataFile(home, sample, true, shipped.data);
+    mt::Session s;
+    s.Open();
+    TForm1& f = s.F();
+    EXPECT_EQ(f.ComboBox1.Text(), "擁壁Ａ通り");
+    EXPECT_TRUE(f.CheckBox1.Checked());
+    f.Button2.UserClick();
+    EXPECT_EQ(f.Button2.Caption(), "設定完了");
+    f.Button2.UserClick();
+    EXPECT_EQ(f.REdit18.Text(), "70");
+    f.ComboBox1.UserSelect(1);
+    EXPECT_TRUE(s.services.Messages().empty());
+    EXPECT_EQ(vcl::IniFile(sample).ReadString("擁壁Ａ通り", "歩掛", ""), "70");
+    return mt::ReadBytes(sample);
+}
+
+// The sample as an editor leaves it: a comment before the first section and in one, blanks
+// around "=", LF line ends.
+std::string HandEdited(const ShippedFiles& shipped) {
+    std::string bytes = mt::ReplaceAll(shipped.sample, mt::Cp932("延長さ=12000\r\n"),
+                                       mt::Cp932("延長さ = 12000\r\n; 現場で確認済み\r\n"));
+    EXPECT_NE(bytes, shipped.sample);
+    return mt::Cp932("; 擁壁の拾い（手で直した）\r\n") + mt::ReplaceAll(bytes, "\r\n", "\n");
+}
+
+class LookThrough : public ::testing::TestWithParam<LookThroughCase> {
+  protected:
+    void SetUp() override {
+        shipped.sample = GetParam().property(shipped);
+        ASSERT_FALSE(HasFailure());
+    }
+    // Chooses each other pick-up in turn and back to the first, then ends the program.
+    static void WalkAndEnd(ReadOnlyHome& h) {
+        const std::vector<std::string> names = h.PickUps();
+        ASSERT_EQ(names.size(), 3u);
+        EXPECT_EQ(h.F().ComboBox1.Text(), names[0]);
+        EXPECT_TRUE(h.s.services.Events().empty()) << "the start says nothing";
+        for (int k : {1, 2, 0}) {
+            h.F().ComboBox1.UserSelect(k);
+            const std::string& name = names[static_cast<std::size_t>(k)];
+            EXPECT_EQ(h.F().ComboBox1.ItemIndex(), k) << name;
+            EXPECT_EQ(h.F().PrevPickIndex, k) << name;
+            EXPECT_EQ(h.F().REdit1.Text(), vcl::IniFile(h.sample).ReadString(name, "延長さ", ""))
+                << name;
+        }
         h.F().Exit1Click();
-        ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.sample));
+        EXPECT_TRUE(h.s.Ended());
+    }
+
+    ShippedFiles shipped;
+    // The sample's written form: what a writable copy holds after the walk.
+    const std::string written = mt::ReadBytes(mt::ShippedData(kSample));
+};
+
+TEST_P(LookThrough, AReadOnlyCopyIsLookedThroughWithoutAWord) {
+    OnHome(shipped, {kSample}, [](ReadOnlyHome& h) {
+        ASSERT_NE(::access(h.sample.c_str(), W_OK), 0) << "the sample is read-only";
+        WalkAndEnd(h);
+        EXPECT_TRUE(h.s.services.Events().empty()) << "no message, no question";
         h.ExpectFilesUnchanged();
     });
 }
+
+TEST_P(LookThrough, AWritableCopyIsWrittenAsBefore) {
+    OnHome(shipped, {}, [this](ReadOnlyHome& h) {
+        WalkAndEnd(h);
+        EXPECT_TRUE(h.s.services.Events().empty());
+        EXPECT_EQ(mt::ReadBytes(h.sample), written);
+    });
+}
+
+TEST_P(LookThrough, AnEditOnAReadOnlyCopyIsStillRefusedAndKept) {
+    OnHome(shipped, {kSample}, [](ReadOnlyHome& h) {
+        h.F().ComboBox1.UserSelect(1);
+        h.F().ComboBox1.UserSelect(0);
+        ASSERT_TRUE(h.Messages().empty());
+        h.F().REdit1.UserSetText("7770");
+        h.F().ComboBox1.UserSelect(1);
+        ASSERT_NO_FATAL_FAILURE(ExpectRefusedSave(h.Messages(), h.sample));
+        EXPECT_EQ(h.F().ComboBox1.ItemIndex(), 0);
+        EXPECT_EQ(h.F().PrevPickIndex, 0);
+        EXPECT_EQ(h.F().REdit1.Text(), "7770");
+        h.ExpectFilesUnchanged();
+    });
+}
+
+const LookThroughCase kLookThroughCases[] = {
+    {"SavedAfterTheRebarSetting", SavedAfterTheRebarSetting},
+    {"HandEdited", HandEdited},
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, LookThrough, ::testing::ValuesIn(kLookThroughCases),
+                         [](const ::testing::TestParamInfo<LookThroughCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // "Qrtt.dat" follows the same rule: the start and the end write it back unchanged, so a
 // read-only one serves; a change of it is refused.

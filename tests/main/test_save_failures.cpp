@@ -74,8 +74,72 @@ TEST_F(SaveFailure, StoringDefaults) {
 
 TEST_F(SaveFailure, ClosingEndsTheProgramWithTheMessage) {
     F().REdit1.UserSetText("1");
+    s.services.AnswerQuestion(true);
     ExpectRefused([&] { F().Exit1.UserClick(); }, file);
     EXPECT_TRUE(s.Ended());
+}
+
+// The end of the program after a refused save of an edit: the message, then the question whether
+// to end without the edit, for the menu 終了 and the window's close box alike.
+class RefusedSaveAtTheEnd : public SaveFailure, public ::testing::WithParamInterface<mt::EndCase> {
+  protected:
+    void End(const mt::EndCase& c) {
+        if (c.close_box) {
+            F().Close();
+        } else {
+            F().Exit1.UserClick();
+        }
+    }
+};
+
+TEST_P(RefusedSaveAtTheEnd, AsksWhetherToEndWithoutTheEdit) {
+    const mt::EndCase& c = GetParam();
+    F().ComboBox1.UserSelect(1);
+    F().REdit1.UserSetText("1");
+    s.services.ClearEvents();
+    s.services.AnswerQuestion(c.end);
+    ExpectRefused([&] { End(c); }, file);
+    using Type = vcl::testing::Event::Type;
+    ASSERT_EQ(mt::EventTypes(s.services), (std::vector<Type>{Type::Message, Type::Question}));
+    const vcl::testing::Event& question = s.services.Events()[1];
+    EXPECT_EQ(question.text, "編集した内容は保存されていません。保存せずに終了しますか？");
+    EXPECT_EQ(question.kind, vcl::QuestionKind::Warning);
+    EXPECT_EQ(s.Ended(), c.end);
+    EXPECT_EQ(F().Visible(), !c.end);
+    if (c.end) return;
+    // The window stays as it was: the pick-up and its edit on screen, the box on it.
+    EXPECT_EQ(F().ComboBox1.Text(), "基礎B");
+    EXPECT_EQ(F().ComboBox1.ItemIndex(), 1);
+    EXPECT_EQ(F().PrevPickIndex, 1);
+    EXPECT_EQ(F().REdit1.Text(), "1");
+    EXPECT_TRUE(F().B1.Checked());
+    // Once the file can be written, the end saves the edit and asks nothing.
+    s.services.ClearEvents();
+    End(c);
+    EXPECT_TRUE(s.services.Events().empty());
+    EXPECT_TRUE(s.Ended());
+    EXPECT_EQ(vcl::IniFile(file).ReadString("基礎B", "延長さ", ""), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RefusedSaveAtTheEnd, ::testing::ValuesIn(mt::kEndCases),
+                         mt::EndCaseName);
+
+// A save that succeeds, or a pick-up that was not edited, ends the program without a question.
+TEST_F(SaveFailure, TheEndAsksNothingWhenTheSaveSucceedsOrNothingWasEdited) {
+    {
+        FileSizeLimit limit(64);
+        F().Close();
+    }
+    EXPECT_TRUE(s.services.Events().empty());
+    EXPECT_TRUE(s.Ended());
+    mt::Session again;
+    again.Open();
+    again.services.ClearEvents();
+    again.F().REdit1.UserSetText("1");
+    again.F().Close();
+    EXPECT_TRUE(again.services.Events().empty());
+    EXPECT_TRUE(again.Ended());
+    EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), "1");
 }
 
 TEST_F(SaveFailure, PropertySelectionEndsBeforeItsDialog) {

@@ -62,6 +62,33 @@ TEST(FormActivation, ClosingTheMainFormEndsTheProgram) {
     EXPECT_TRUE(app.Terminated());
 }
 
+// A close that the form refuses in OnCloseQuery leaves it open, unclosed, and the program on;
+// the next close that it allows closes it.
+TEST(FormActivation, ACloseTheFormRefusesKeepsItAndTheProgram) {
+    vcl::Application app;
+    vcl::Form main(app, "Main");
+    int queries = 0, closes = 0;
+    bool allow = false;
+    main.OnCloseQuery = [&](bool& can_close) {
+        ++queries;
+        EXPECT_TRUE(can_close) << "a close is allowed unless refused";
+        can_close = allow;
+    };
+    main.OnClose = [&] { ++closes; };
+    main.Show();
+    main.Close();
+    EXPECT_EQ(queries, 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(app.Terminated());
+    allow = true;
+    main.Close();
+    EXPECT_EQ(queries, 2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(main.Visible());
+    EXPECT_TRUE(app.Terminated());
+}
+
 TEST(FormFocus, SelectNextSkipsHiddenAndRadioGroupWithoutSelection) {
     vcl::Application app;
     vcl::Form form(app, "F");

@@ -81,6 +81,21 @@ TEST_F(FormWindowTest, TheTitleBarCloseClosesTheModelsForm) {
     EXPECT_TRUE(app.Terminated());  // the main form closed
 }
 
+TEST_F(FormWindowTest, ACloseTheFormRefusesKeepsTheWindow) {
+    int queries = 0;
+    form.OnCloseQuery = [&](bool& can_close) {
+        ++queries;
+        can_close = false;
+    };
+    view.close();
+    Pump();
+    EXPECT_EQ(queries, 1);
+    EXPECT_EQ(form.closes, 0);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(app.Terminated());
+}
+
 // The main form has its window at once; another form gets its window only when it is first
 // shown, and that window then shows what the form holds and follows it from then on.
 TEST(FormWindows, AFormGetsItsWindowWhenItIsFirstShown) {
