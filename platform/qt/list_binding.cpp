@@ -38,6 +38,7 @@ class ExtentList : public QListWidget {
     std::function<void()> on_press;
 
   protected:
+    // The list's own resizing (the viewport's comes to resizeEvent).
     bool event(QEvent* e) override {
         const bool done = QListWidget::event(e);
         if (e->type() == QEvent::Resize) ChooseSidewaysBar();

@@ -3,7 +3,7 @@
 # removes the folder when the script exits. `e2e_start_xvfb` starts our own X server;
 # `e2e_wait_viewable`, `e2e_wait_exit` and `e2e_not_blank` wait for a window, wait for the program's
 # end and check a screenshot; `e2e_wait_for` waits for a condition, `e2e_other_window_shown` for
-# a window of the program besides its main window.
+# a window of the program besides its main window; `e2e_enter_file_name` answers a file dialog.
 
 for tool in Xvfb xwininfo xdotool import identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -64,6 +64,26 @@ e2e_other_window_shown() {
             e2e_window="$id"
             return 0
         fi
+    done
+    return 1
+}
+
+# e2e_enter_file_name DIALOG NAME COMMAND...: types NAME into the file dialog DIALOG and presses
+# Return, until COMMAND succeeds (checked for 10 s). A busy machine may drop keys the dialog was
+# not ready for: the name is typed again then, three times at most. Returns 1 when COMMAND never
+# succeeded.
+e2e_enter_file_name() {
+    local dialog="$1" name="$2" n
+    shift 2
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        xdotool key ctrl+a
+        xdotool type --delay 50 "$name"
+        xdotool key Return
+        for ((n = 0; n < 50; n++)); do
+            "$@" && return 0
+            sleep 0.2
+        done
     done
     return 1
 }
