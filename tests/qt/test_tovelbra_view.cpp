@@ -74,15 +74,18 @@ class TovelbraReading {
     explicit TovelbraReading(const std::vector<std::string>& lines) {
         program_.Start();
         view_ = std::make_unique<vclqt::FormView>(program_.Form1());
+        program_.ShowMainForm();
+        Read(lines);
+    }
+    // Reads a file of `lines` (again: the program hides its button, not the command).
+    void Read(const std::vector<std::string>& lines) {
         const std::string file = dir_.filePath(QStringLiteral("lines.txt")).toStdString();
         std::string text;
         for (const std::string& line : lines) text += line + "\r\n";
-        std::ofstream(file, std::ios::binary) << vcl::EncodeCp932(text);
-        program_.ShowMainForm();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << vcl::EncodeCp932(text);
         services_.AnswerOpenFile(file);
         program_.Form1().Button1Click();
     }
-    TovelbraProgram& Program() { return program_; }
     QListWidget* List() { return qobject_cast<QListWidget*>(view_->WidgetOf("LB1")); }
     ::testing::AssertionResult Settles() {
         return ListSettles(List(), program_.Form1().LB1.HorizontalExtent());
@@ -125,13 +128,13 @@ TEST(TovelbraView, TheListSettlesWhateverTheLinesAre) {
     }
 }
 
-// Random files of 0 to 200 lines, each of 0 to 150 characters of mixed widths, shown in turn in
+// Random files of 0 to 200 lines, each of 0 to 150 characters of mixed widths, read in turn in
 // one window.
 TEST(TovelbraView, TheListSettlesForRandomFiles) {
     TovelbraReading reading(Lines(2, 5));
     ASSERT_TRUE(reading.Settles());
     const std::vector<std::string> pieces = {"x", "W", " ", "1", "ｱ", "あ", "】", "根切"};
-    std::mt19937 random(4101);
+    std::mt19937 random(20261216);
     std::uniform_int_distribution<int> line_count(0, 200);
     std::uniform_int_distribution<int> line_width(0, 150);
     std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
@@ -139,7 +142,7 @@ TEST(TovelbraView, TheListSettlesForRandomFiles) {
         std::vector<std::string> lines(static_cast<std::size_t>(line_count(random)));
         for (std::string& line : lines)
             for (int width = line_width(random); width > 0; --width) line += pieces[piece(random)];
-        reading.Program().Form1().LB1.SetItems(lines);
+        reading.Read(lines);
         const ::testing::AssertionResult settled = reading.Settles();
         ASSERT_TRUE(settled) << "file " << n << " of " << lines.size() << " lines";
         ASSERT_EQ(reading.List()->count(), static_cast<int>(lines.size()));
