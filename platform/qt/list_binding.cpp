@@ -17,6 +17,12 @@ namespace vclqt {
 
 namespace {
 
+// The lines scroll sideways over the extent, as far as the extent is wider than the viewport,
+// whatever the longest line is. The sideways scroll bar is shown when the extent is wider than
+// the inside of the list's frame, a width that no scroll bar changes: it is chosen when the
+// extent or the list's size changes, never by a range. A bar shown or hidden by the range would
+// change the viewport, whose layout sets the range again: Qt's own range from the lines first,
+// then the extent's, and the bar would come and go without end.
 class ExtentList : public QListWidget {
   public:
     using QListWidget::QListWidget;
@@ -24,7 +30,7 @@ class ExtentList : public QListWidget {
     int Extent() const { return extent_; }
     void SetExtent(int px) {
         extent_ = px;
-        setHorizontalScrollBarPolicy(px > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        ChooseSidewaysBar();
         updateGeometries();
     }
 
@@ -32,11 +38,16 @@ class ExtentList : public QListWidget {
     std::function<void()> on_press;
 
   protected:
+    // The list's own resizing (the viewport's comes to resizeEvent).
+    bool event(QEvent* e) override {
+        const bool done = QListWidget::event(e);
+        if (e->type() == QEvent::Resize) ChooseSidewaysBar();
+        return done;
+    }
     void mousePressEvent(QMouseEvent* e) override {
         if (on_press) on_press();
         QListWidget::mousePressEvent(e);
     }
-    // The sideways range is the extent, whatever the longest line is.
     void updateGeometries() override {
         QListWidget::updateGeometries();
         const int range = extent_ > 0 ? std::max(0, extent_ - viewport()->width()) : 0;
@@ -45,6 +56,12 @@ class ExtentList : public QListWidget {
     }
 
   private:
+    void ChooseSidewaysBar() {
+        const Qt::ScrollBarPolicy policy =
+            extent_ > width() - 2 * frameWidth() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+    }
+
     int extent_ = 0;
 };
 

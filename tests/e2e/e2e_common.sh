@@ -6,7 +6,7 @@
 # a window of the program besides its main window; `e2e_start_mirvak_without_printers` starts
 # mirvak with the file output as its only printer, `e2e_shown`, `e2e_gone` and `e2e_keys` find a
 # window, tell that it went and press keys in it; `e2e_setup_dialog_file` names the output file
-# in the printer setup dialog.
+# in the printer setup dialog; `e2e_enter_file_name` answers a file dialog.
 
 for tool in Xvfb xwininfo xdotool import identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -67,6 +67,26 @@ e2e_other_window_shown() {
             e2e_window="$id"
             return 0
         fi
+    done
+    return 1
+}
+
+# e2e_enter_file_name DIALOG NAME COMMAND...: types NAME into the file dialog DIALOG and presses
+# Return, until COMMAND succeeds (checked for 10 s). A busy machine may drop keys the dialog was
+# not ready for: the name is typed again then, three times at most. Returns 1 when COMMAND never
+# succeeded.
+e2e_enter_file_name() {
+    local dialog="$1" name="$2" n
+    shift 2
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+        xdotool key ctrl+a
+        xdotool type --delay 50 "$name"
+        xdotool key Return
+        for ((n = 0; n < 50; n++)); do
+            "$@" && return 0
+            sleep 0.2
+        done
     done
     return 1
 }

@@ -73,20 +73,8 @@ gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 # TextFile読込: the open dialog; its name field takes the typed name.
 click_for_dialog 60 20 "open dialog"
 shoot tovelbra_open_dialog "$dialog"
-# A busy machine may drop keys the dialog was not ready for: the name is typed again then.
-read_file=""
-for _ in 1 2 3; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 50 "output.txt"
-    xdotool key Return
-    for _ in $(seq 50); do
-        size_is 321x209 && { read_file=yes; break; }
-        sleep 0.2
-    done
-    [[ -n "$read_file" ]] && break
-done
-[[ -n "$read_file" ]] || fail "the window is $(window_size) after reading, not 321x209"
+e2e_enter_file_name "$dialog" output.txt size_is 321x209 ||
+    fail "the window is $(window_size) after reading, not 321x209"
 sleep 0.5
 shoot tovelbra_lines "$window"
 

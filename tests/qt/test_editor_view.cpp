@@ -2,6 +2,7 @@
 // a view of each shown form, driven by mouse and keyboard as a user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "main/mirvak_program.h"
 #include "platform/codec.h"
@@ -30,9 +33,17 @@ void WriteCp932(const QString& path, const std::string& utf8) {
     out << vcl::EncodeCp932(utf8);
 }
 
+// The name of line `n` (from 1) of a standard finish list.
+using FinishName = std::function<std::string(const std::string& section, int n)>;
+
 class EditorViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        Open([](const std::string& section, int n) { return section + std::to_string(n); }, 1);
+    }
+    // Starts mirvak in a home of its own: "Qrtt.dat" with the three standard finish lists and
+    // the property of `pickups` walls.
+    void Open(const FinishName& name, int pickups) {
         ASSERT_TRUE(home.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(home.path());
@@ -41,13 +52,16 @@ class EditorViewTest : public ::testing::Test {
         for (const char* section : {"表面仕上", "裏面仕上", "天端仕上"}) {
             lists += std::string("[") + section + "]\r\n";
             for (int n = 1; n <= 10; ++n)
-                lists += "LSF" + std::to_string(n) + "=" + section + std::to_string(n) + "\r\n";
+                lists += "LSF" + std::to_string(n) + "=" + name(section, n) + "\r\n";
             lists += "\r\n";
         }
         WriteCp932(home.filePath(QStringLiteral("Qrtt.dat")),
                    lists + "[出力ファイル名]\r\nDL=" + dir + "/p.Fa1\r\nTF=" + dir + "\r\n\r\n");
-        WriteCp932(home.filePath(QStringLiteral("p.Fa1")),
-                   "[壁]\r\n延長さ=5000\r\n表面仕上=打放補修\r\n\r\n");
+        std::string property;
+        for (int n = 1; n <= pickups; ++n)
+            property += "[壁" + (pickups > 1 ? std::to_string(n) : std::string()) +
+                        "]\r\n延長さ=5000\r\n表面仕上=打放補修\r\n\r\n";
+        WriteCp932(home.filePath(QStringLiteral("p.Fa1")), property);
 
         services.AttachApplication(program.App());
         ASSERT_TRUE(program.Start());
@@ -154,6 +168,55 @@ TEST_F(EditorViewTest, TheCloseBoxReturnsToTheMainWindow) {
     EXPECT_TRUE(main_view->isVisible());
     EXPECT_EQ(EditorWidget<QListWidget>("ListBox1")->count(), 0);
 }
+
+// mirvak's windows with few and many lines in their lists come to rest: the main window with its
+// pick-up list open, and the editor's lists, which have no sideways scrolling.
+struct ListsCase {
+    const char* what;
+    int pickups;
+    int names;       // finish names in each list; the other lines are empty
+    int name_width;  // characters of each name
+};
+class MirvakListsTest : public EditorViewTest, public ::testing::WithParamInterface<ListsCase> {
+  protected:
+    void SetUp() override {
+        const ListsCase c = GetParam();
+        Open(
+            [c](const std::string&, int n) {
+                return n <= c.names ? std::string(static_cast<std::size_t>(c.name_width), 'x')
+                                    : std::string();
+            },
+            c.pickups);
+    }
+};
+
+TEST_P(MirvakListsTest, TheListsSettle) {
+    EXPECT_TRUE(FallsIdle(main_view.get()));
+    auto* pickups = qobject_cast<QComboBox*>(main_view->WidgetOf("ComboBox1"));
+    ASSERT_NE(pickups, nullptr);
+    EXPECT_EQ(pickups->count(), GetParam().pickups);
+    pickups->showPopup();
+    EXPECT_TRUE(FallsIdle(pickups->view()->window()));
+    pickups->hidePopup();
+    EXPECT_TRUE(FallsIdle(main_view.get()));
+
+    main_view->ActionOf(program.Form1().E1)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor_view.get()));
+    for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}) {
+        auto* list = EditorWidget<QListWidget>(name);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(ListSettles(list, 0)) << name;
+    }
+    EXPECT_EQ(EditorWidget<QListWidget>("ListBox1")->count(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(FewAndMany, MirvakListsTest,
+                         ::testing::Values(ListsCase{"OnePickupEmptyNames", 1, 0, 0},
+                                           ListsCase{"FewPickupsShortNames", 3, 2, 4},
+                                           ListsCase{"ManyPickupsLongNames", 300, 10, 120}),
+                         [](const ::testing::TestParamInfo<ListsCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 }  // namespace
 }  // namespace qttest

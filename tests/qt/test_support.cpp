@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 namespace qttest {
 
@@ -106,6 +108,65 @@ void Pump(int ms) {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+namespace {
+
+// Counts the events that reach a widget or any widget inside it.
+class EventCounter : public QObject {
+  public:
+    explicit EventCounter(QWidget* root) : root_(root) { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    int Count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject* target, QEvent*) override {
+        if (target->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(target);
+            if (w == root_ || root_->isAncestorOf(w)) ++count_;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* root_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+bool FallsIdle(QWidget* window, int limit_ms, int quiet_ms) {
+    EventCounter events(window);
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    int seen = events.Count();
+    while (total.elapsed() < limit_ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (events.Count() != seen) {
+            seen = events.Count();
+            quiet.restart();
+        } else if (quiet.elapsed() >= quiet_ms) {
+            return true;
+        }
+    }
+    return false;
+}
+
+::testing::AssertionResult ListSettles(QListWidget* list, int extent) {
+    if (!FallsIdle(list->window())) return ::testing::AssertionFailure() << "still busy after 1 s";
+    const QScrollBar* bar = list->horizontalScrollBar();
+    const int viewport = list->viewport()->width();
+    const int range = extent > 0 ? std::max(0, extent - viewport) : 0;
+    const bool shown = extent > list->width() - 2 * list->frameWidth();
+    if (bar->minimum() != 0 || bar->maximum() != range || bar->isVisible() != shown)
+        return ::testing::AssertionFailure()
+               << "sideways range " << bar->minimum() << ".." << bar->maximum() << " (bar "
+               << (bar->isVisible() ? "shown" : "hidden") << "), expected 0.." << range << " (bar "
+               << (shown ? "shown" : "hidden") << ") for the extent " << extent
+               << " over a viewport " << viewport << " wide";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace qttest

@@ -2,7 +2,10 @@
 // count their calls, and a helper that acts on the next modal dialog as a user would.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QListWidget>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -64,5 +67,13 @@ void TypeText(QWidget* w, const QString& text);
 
 // Processes pending events for a moment.
 void Pump(int ms = 20);
+
+// Processes events until `window` and its widgets have had none for `quiet_ms`: true when that
+// happens within `limit_ms`, false when they are still busy then (a layout that never settles).
+bool FallsIdle(QWidget* window, int limit_ms = 1000, int quiet_ms = 20);
+
+// The list has come to rest within a second, and its sideways range is `extent` less the width
+// of its viewport: the scroll bar is shown when the extent is wider than the inside of the list.
+::testing::AssertionResult ListSettles(QListWidget* list, int extent);
 
 }  // namespace qttest

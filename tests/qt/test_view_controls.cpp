@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
+#include <vector>
 
 #include "view_fixture.h"
 
@@ -224,6 +226,28 @@ TEST_F(OtherControlsTest, AListIsChosenByClicksOnlyAndShowsTheModelsSelectionAnd
     EXPECT_TRUE(list->selectedItems().isEmpty());
     form.List1.SetBackColor(0xFFA500);
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(0xFF, 0xA5, 0x00));
+}
+
+// The sideways range follows the extent, narrower or wider than the list, whatever the lines;
+// the list comes to rest each time.
+TEST_F(OtherControlsTest, AListScrollsSidewaysOverItsExtentAndSettles) {
+    auto* list = WidgetOf<QListWidget>(form.List1);
+    const int inside = list->width() - 2 * list->frameWidth();
+    const std::vector<std::string> shorter = {"一行目", "二行目"};
+    const std::vector<std::string> forty(40, "短い行");
+    const std::vector<std::string> wide(40, std::string(120, 'x'));
+    std::vector<std::string> mixed;  // 0 to 199 characters
+    for (int i = 0; i < 200; ++i) mixed.push_back(std::string(static_cast<std::size_t>(i), 'W'));
+    const std::vector<std::string>* sets[] = {&shorter, &forty, &wide, &mixed, &shorter};
+    for (const int extent : {0, inside / 2, inside - 10, inside, inside + 1, 2 * inside, 1000, 0}) {
+        for (const std::vector<std::string>* lines : sets) {
+            form.List1.SetHorizontalExtent(extent);
+            form.List1.SetItems(*lines);
+            EXPECT_TRUE(ListSettles(list, extent)) << lines->size() << " lines, extent " << extent;
+        }
+        form.List1.Clear();
+        EXPECT_TRUE(ListSettles(list, extent)) << "no lines, extent " << extent;
+    }
 }
 
 TEST_F(OtherControlsTest, ControlsStandAtTheirDesignRectangles) {
