@@ -72,6 +72,14 @@ class Services {
                                                   const std::string& working_dir) = 0;
     // Loads a bitmap file (or a ":/" resource); null when missing or not a bitmap.
     virtual std::shared_ptr<const Picture> LoadPicture(const std::string& path) = 0;
+
+    // --- Documents of the program
+    // The folder of the running program's executable: the program finds its installed files
+    // from there. Empty when unknown.
+    virtual std::string ProgramFolder() = 0;
+    // Opens a local file in the desktop's program for it (an HTML page in the browser), at its
+    // top, without waiting for it; false when that program could not be started.
+    virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 }  // namespace vcl

@@ -35,6 +35,8 @@ class QtServices : public vcl::Services {
     std::unique_ptr<vcl::Process> StartProcess(const std::string& program,
                                                const std::string& working_dir) override;
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override;
+    std::string ProgramFolder() override;
+    bool OpenDocument(const std::string& path) override;
 
   private:
     const vcl::Application* app_ = nullptr;

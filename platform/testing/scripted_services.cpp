@@ -24,10 +24,10 @@ Event MakeEvent(Event::Type type, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> ScriptedServices::Messages() const {
+std::vector<std::string> ScriptedServices::TextsOf(Event::Type type) const {
     std::vector<std::string> out;
     for (const Event& e : events_)
-        if (e.type == Event::Type::Message) out.push_back(e.text);
+        if (e.type == type) out.push_back(e.text);
     return out;
 }
 
@@ -102,6 +102,11 @@ std::shared_ptr<const Picture> ScriptedServices::LoadPicture(const std::string& 
     p->width = invalid ? 0 : 100;
     p->height = invalid ? 0 : 100;
     return p;
+}
+
+bool ScriptedServices::OpenDocument(const std::string& path) {
+    events_.push_back(MakeEvent(Event::Type::OpenDocument, path));
+    return document_opens;
 }
 
 }  // namespace vcl::testing

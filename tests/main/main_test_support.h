@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ class OpenedProperty : public ::testing::Test {
 // The one message of a save that failed because `file` could not grow: it names the file and the
 // reason.
 void ExpectTooLargeMessage(const std::vector<std::string>& messages, const std::string& file);
+
+// Where the manual is looked for, and what opening it must ask: one case of a program's folder.
+struct ManualCase {
+    std::string what;
+    std::string program_folder;  // what the services give as the program's folder
+    bool browser_starts = true;
+    std::vector<std::string> opened;    // the files the services are asked to open
+    std::vector<std::string> messages;  // the messages shown
+};
+// Program folders under `root` as installed (ROOT/x/libexec/mirvak beside
+// ROOT/x/share/mirvak/manual) and as built (ROOT/x/bin beside ROOT/x/docs/manual), with and
+// without the manual, and a browser that cannot start.
+std::vector<ManualCase> ManualCases(const std::string& root);
+// Opens the manual with `open` for each case, in a fresh window of the program that `services`
+// belongs to (`window` makes one and gives its services), and checks the requests.
+void ExpectManualCases(const std::string& root,
+                       const std::function<vcl::testing::ScriptedServices&()>& window,
+                       const std::function<void()>& open);
 
 enum class Kind { Wall, Base, Ditch };
 

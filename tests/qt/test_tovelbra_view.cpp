@@ -1,5 +1,5 @@
-// tovelbra's main window on the Qt view: the two window sizes and the list's sideways scrolling
-// over twice its width.
+// tovelbra's main window on the Qt view: the two window sizes, the list's sideways scrolling
+// over twice its width, and F1.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "main_test_support.h"
 #include "platform/qt/form_view.h"
 #include "platform/testing/scripted_services.h"
 #include "sheetprinter/tovelbra_program.h"
@@ -42,6 +43,26 @@ TEST(TovelbraView, TheListScrollsSidewaysOverTwiceItsWidth) {
     QScrollBar* bar = list->horizontalScrollBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum() + list->viewport()->width(), program.Form1().LB1.HorizontalExtent());
+}
+
+TEST(TovelbraView, F1OpensTheManual) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const mt::ManualCase installed = mt::ManualCases(root.path().toStdString()).front();
+    vcl::testing::ScriptedServices services;
+    services.program_folder = installed.program_folder;
+    TovelbraProgram program(services);
+    program.Start();
+    vclqt::FormView view(program.Form1());
+    program.ShowMainForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.WidgetOf("Button1")->setFocus();
+    Pump();
+    services.ClearEvents();
+    QTest::keyClick(view.WidgetOf("Button1"), Qt::Key_F1);
+    Pump();
+    EXPECT_EQ(services.DocumentsOpened(), installed.opened);
+    EXPECT_TRUE(services.Messages().empty());
 }
 
 }  // namespace
