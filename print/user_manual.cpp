@@ -1,5 +1,6 @@
 #include "print/user_manual.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/filesys.h"
@@ -21,14 +22,25 @@ std::vector<std::string> ManualPlaces(const std::string& program_folder) {
     return places;
 }
 
+namespace {
+
+// The places one a line, each after a line break.
+std::string PlaceLines(const std::vector<std::string>& places) {
+    std::string lines;
+    for (const std::string& place : places) lines += "\n\r" + place;
+    return lines;
+}
+
+}  // namespace
+
 void OpenUserManual(vcl::Services& services) {
     const std::vector<std::string> places = ManualPlaces(services.ProgramFolder());
-    for (const std::string& place : places) {
-        if (!vcl::FileExists(place)) continue;
-        if (!services.OpenDocument(place)) services.ShowMessage(kManualNotOpenedMessage + place);
+    const auto found = std::find_if(places.begin(), places.end(), [](const std::string& place) {
+        return vcl::FileExists(place);
+    });
+    if (found == places.end()) {
+        services.ShowMessage(kManualMissingMessage + PlaceLines(places));
         return;
     }
-    std::string message = kManualMissingMessage;
-    for (const std::string& place : places) message += "\n\r" + place;
-    services.ShowMessage(message);
+    if (!services.OpenDocument(*found)) services.ShowMessage(kManualNotOpenedMessage + *found);
 }

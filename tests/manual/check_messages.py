@@ -111,6 +111,9 @@ VARIABLE_SOURCES = {
      "FromQ(printer_.outputFileName().isEmpty()?printer_.printerName():printer_.outputFileName())"):
         (Var("file or printer name"),),
     ("sheetprinter/TePrin.cpp", "marker->last_char"): (Var("character"),),
+    # The manual's places looked at, and the one found.
+    ("print/user_manual.cpp", "PlaceLines(places)"): (Var("places, one a line"),),
+    ("print/user_manual.cpp", "*found"): (Var("file name"),),
     # The system's reason (strerror).
     ("platform/text_file.cpp", "ErrorText(err)"): (Var("reason"),),
     ("platform/posix_io.cpp", "ErrorText(err)"): (Var("reason"),),
