@@ -11,6 +11,7 @@
 #   - the arguments reach the program, and the hidden mode starts the installed tovelbra;
 #   - Help > 説明書 and F1 in mirvak, and F1 in tovelbra, hand the installed manual to xdg-open (a
 #     stand-in on PATH that notes what it was given);
+#   - man shows the Japanese man pages under a Japanese locale, the English ones otherwise;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
 #     was there as it was.
 #
@@ -218,6 +219,31 @@ else
 fi
 end_app
 windows_gone "Tovelbra"
+
+# The man pages, as the user reads them: Japanese under a Japanese locale (which must exist:
+# scripts/deps makes ja_JP.UTF-8), English otherwise; both name the manual's key. MANPATH, not
+# -M: man looks in the folders of the locale only along MANPATH.
+locale -a | grep -qix 'ja_JP\.utf-\?8' || fail "the locale ja_JP.UTF-8 is missing (scripts/deps makes it)"
+while IFS='|' read -r lang folder head key; do
+    for page in mirvak tovelbra; do
+        man_as_user() {
+            as_user env -i HOME="$user_home" PATH=/usr/bin:/bin LANG="$lang" MANWIDTH=80 \
+                MANPATH="$prefix/share/man" man "$@" "$page" 2>>"$work/man.err"
+        }
+        : >"$work/man.err"
+        where="$(man_as_user -w)" || true
+        text="$(man_as_user --warnings)" || true
+        if [[ "$where" == "$prefix/share/man/$folder/$page.1.gz" && "$(sed -n 3p <<<"$text")" == "$head" &&
+            "$text" == *"$key"* && ! -s "$work/man.err" ]]; then
+            pass "LANG=$lang man $page shows $folder/$page.1.gz"
+        else
+            fail "LANG=$lang man $page shows \"$where\" beginning \"$(head -3 <<<"$text")\": $(cat "$work/man.err")"
+        fi
+    done
+done <<EOF
+ja_JP.UTF-8|ja/man1|名前|F1 キー
+C.UTF-8|man1|NAME|F1
+EOF
 
 # The arguments reach the program: one that is not the access code gets its message box.
 start_as_user mirvak XYZW
