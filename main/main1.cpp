@@ -58,6 +58,7 @@ void TForm1::WireEvents() {
     menu(B1, &TForm1::B1Click);
     menu(U2, &TForm1::U2Click);
     menu(N32, &TForm1::N32Click);
+    menu(M3, &TForm1::M3Click);
     menu(R1, &TForm1::R1Click);
     menu(N10, &TForm1::N10Click);
     menu(N11, &TForm1::N11Click);

@@ -123,6 +123,7 @@ class TForm1 : public TForm1Design, public PrintKindSource {
 
     // --- Companion start, rules and help messages (main1_help.cpp)
     void FileE1Click();
+    void M3Click();
     void R1Click();
     void N10Click();
     void N11Click();

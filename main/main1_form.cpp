@@ -63,6 +63,8 @@ void TForm1Design::BuildMenu() {
     S3.Add(N32);
 
     bar.Add(HelpH1);
+    HelpH1.Add(M3);
+    M3.SetShortCut("F1");
     HelpH1.Add(R1);
     HelpH1.Add(N9);
     HelpH1.Add(HelpH2);

@@ -146,6 +146,7 @@ class TForm1Design : public vcl::Form {
     Mi N31{"N31", "-", K::Separator};
     Mi N32{"N32", "デフォルト(&D)", K::Command};
     Mi HelpH1{"HelpH1", "Help(&H)", K::Menu};
+    Mi M3{"M3", "説明書(&M)", K::Command};  // opens the user manual; short cut F1
     Mi R1{"R1", "ルール(&R)", K::Command};
     Mi N9{"N9", "-", K::Separator};
     Mi HelpH2{"HelpH2", "Help", K::Submenu};

@@ -1,5 +1,9 @@
-// ルール and the twelve help items: each shows one fixed message. "\n\r" is a line break.
+// 説明書 opens the user manual; ルール and the twelve help items each show one fixed message.
+// "\n\r" is a line break.
 #include "main/main1.h"
+#include "print/user_manual.h"
+
+void TForm1::M3Click() { OpenUserManual(services_); }
 
 void TForm1::R1Click() {
     services_.ShowMessage(

@@ -38,6 +38,46 @@ MenuItem* Form::FindMenuItem(const std::string& name) const {
     return found;
 }
 
+void Form::AddShortCut(std::string key, Handler handler) {
+    shortcuts_.emplace_back(std::move(key), std::move(handler));
+}
+
+std::vector<std::string> Form::ShortCutKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, handler] : shortcuts_) keys.push_back(key);
+    return keys;
+}
+
+namespace {
+
+// An item can be chosen when it and every menu above it are shown and enabled.
+bool Reachable(const MenuItem& item) {
+    for (const MenuItem* m = &item; m && m->Parent(); m = m->Parent())
+        if (!m->Visible() || !m->Enabled()) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Form::UserShortCut(const std::string& key) {
+    if (key.empty()) return false;
+    MenuItem* chosen = nullptr;
+    ForEachMenuItem(main_menu_, [&](MenuItem& m) {
+        if (!chosen && m.ShortCut() == key && Reachable(m)) chosen = &m;
+    });
+    if (chosen) {
+        chosen->UserClick();
+        return true;
+    }
+    for (const auto& [k, handler] : shortcuts_) {
+        if (k != key) continue;
+        const Handler run = handler;  // the handler may add keys
+        if (run) run();
+        return true;
+    }
+    return false;
+}
+
 void Form::SetActiveControl(Control* c) {
     if (active_control_ == c) return;
     active_control_ = c;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls.h"
@@ -61,6 +62,14 @@ class Form {
     // OnClose runs and the form hides. Closing the main form ends the program.
     void Close();
 
+    // Keys of the whole form, named as menu short cuts are ("F1"): for a key that no menu item
+    // holds. The view sends them whichever control has the focus.
+    void AddShortCut(std::string key, Handler handler);
+    std::vector<std::string> ShortCutKeys() const;
+    // The user pressed `key` in the form: the shown, enabled menu item that holds it is chosen,
+    // else the form's own key runs. False when nothing holds the key.
+    bool UserShortCut(const std::string& key);
+
     Handler OnCreate;
     Handler OnShow;
     Handler OnActivate;
@@ -86,6 +95,7 @@ class Form {
     int client_height_ = 480;
     std::vector<Control*> controls_;
     MenuItem main_menu_{"", "", MenuKind::Menu};
+    std::vector<std::pair<std::string, Handler>> shortcuts_;
     Control* active_control_ = nullptr;
     bool visible_ = false;
     // A deque: a listener may subscribe another one (a window made when the form first shows)

@@ -37,6 +37,12 @@ void MenuItem::SetEnabled(bool e) {
     Changed();
 }
 
+void MenuItem::SetShortCut(std::string key) {
+    if (shortcut_ == key) return;
+    shortcut_ = std::move(key);
+    Changed();
+}
+
 void MenuItem::Add(MenuItem& child) {
     child.parent_ = this;
     items_.push_back(&child);

@@ -37,6 +37,10 @@ class MenuItem {
     void SetVisible(bool v);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool e);
+    // The key that chooses the item from anywhere in its form, named as a key sequence ("F1",
+    // "Ctrl+S"); empty when none. Shown beside the caption.
+    const std::string& ShortCut() const { return shortcut_; }
+    void SetShortCut(std::string key);
 
     MenuItem* Parent() const { return parent_; }
     const std::vector<MenuItem*>& Items() const { return items_; }
@@ -60,6 +64,7 @@ class MenuItem {
     bool radio_ = false;
     bool visible_ = true;
     bool enabled_ = true;
+    std::string shortcut_;
     MenuItem* parent_ = nullptr;
     std::vector<MenuItem*> items_;
     std::vector<Listener> listeners_;

@@ -105,6 +105,14 @@ class Services {
         (void)request;
         return std::make_unique<NoProgress>();
     }
+
+    // --- Documents of the program
+    // The folder of the running program's executable: the program finds its installed files
+    // from there. Empty when unknown.
+    virtual std::string ProgramFolder() = 0;
+    // Opens a local file in the desktop's program for it (an HTML page in the browser), at its
+    // top, without waiting for it; false when that program could not be started.
+    virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 }  // namespace vcl

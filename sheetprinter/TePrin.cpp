@@ -4,6 +4,7 @@
 #include "platform/convert.h"
 #include "platform/filesys.h"
 #include "platform/text_file.h"
+#include "print/user_manual.h"
 #include "sheetprinter/kind_marker.h"
 
 namespace tovelbra {
@@ -13,6 +14,8 @@ TForm1::TForm1(vcl::Application& app, vcl::Services& services)
     OnActivate = [this] { FormActivate(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+    // F1 opens the user manual whichever control has the focus.
+    AddShortCut("F1", [this] { OpenUserManual(services_); });
 }
 
 std::optional<int> TForm1::PrintStructureKind() const { return vcl::StrToIntOpt(List1.Caption()); }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/qt/control_binding.h"
@@ -26,6 +27,7 @@ FormView::FormView(vcl::Form& form, QWidget* parent)
     if (!form_.MainMenu().Items().empty())
         menu_ = std::make_unique<MenuBinding>(form_.MainMenu(), menuBar());
     BuildControls();
+    BuildShortCuts();
 
     std::weak_ptr<char> alive = alive_;
     form_.Subscribe([this, alive](vcl::Form&) {
@@ -68,6 +70,19 @@ void FormView::BuildControls() {
         QWidget* w = by_control_[c]->FocusWidget();
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
+    }
+}
+
+// The form's own keys reach it whichever of its widgets has the focus; the menu items' keys are
+// their actions' short cuts.
+void FormView::BuildShortCuts() {
+    for (const std::string& key : form_.ShortCutKeys()) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQ(key)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        std::weak_ptr<char> alive = alive_;
+        connect(shortcut, &QShortcut::activated, this, [this, alive, key] {
+            if (!alive.expired()) form_.UserShortCut(key);
+        });
     }
 }
 

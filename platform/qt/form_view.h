@@ -36,6 +36,7 @@ class FormView : public QMainWindow {
 
   private:
     void BuildControls();
+    void BuildShortCuts();
     void SyncForm();
     void SyncFocus();
     void FocusChanged(QWidget* now);

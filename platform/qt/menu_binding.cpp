@@ -64,6 +64,8 @@ void MenuBinding::Sync(vcl::MenuItem& item) {
     if (item.Kind() != vcl::MenuKind::Separator) {
         const QString caption = ToQ(item.Caption());
         if (action->text() != caption) action->setText(caption);
+        const QKeySequence shortcut(ToQ(item.ShortCut()));
+        if (action->shortcut() != shortcut) action->setShortcut(shortcut);
         const bool checkable = !action->menu() && (item.Kind() == vcl::MenuKind::Check ||
                                                    item.RadioItem() || item.Checked());
         if (action->isCheckable() != checkable) action->setCheckable(checkable);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_services.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/qt/dialog_text.h"
 #include "platform/qt/qt_picture.h"
@@ -151,6 +153,13 @@ std::shared_ptr<const vcl::Picture> QtServices::LoadPicture(const std::string& p
 
 std::unique_ptr<vcl::Progress> QtServices::StartProgress(const vcl::ProgressRequest& request) {
     return StartQtProgress(request, DialogParent());
+}
+
+std::string QtServices::ProgramFolder() { return FromQ(QCoreApplication::applicationDirPath()); }
+
+// Qt hands a file URL to the desktop (xdg-open on Linux), which starts the browser and returns.
+bool QtServices::OpenDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
 }
 
 }  // namespace vclqt

@@ -44,10 +44,10 @@ Event MakeEvent(Event::Type type, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> ScriptedServices::Messages() const {
+std::vector<std::string> ScriptedServices::TextsOf(Event::Type type) const {
     std::vector<std::string> out;
     for (const Event& e : events_)
-        if (e.type == Event::Type::Message) out.push_back(e.text);
+        if (e.type == type) out.push_back(e.text);
     return out;
 }
 
@@ -129,6 +129,11 @@ std::unique_ptr<Progress> ScriptedServices::StartProgress(const ProgressRequest&
     run.request = request;
     progress_runs_->push_back(std::move(run));
     return std::make_unique<ScriptedProgress>(progress_runs_, cancel_after_step);
+}
+
+bool ScriptedServices::OpenDocument(const std::string& path) {
+    events_.push_back(MakeEvent(Event::Type::OpenDocument, path));
+    return document_opens;
 }
 
 }  // namespace vcl::testing

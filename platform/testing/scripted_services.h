@@ -24,9 +24,17 @@ class UnexpectedRequest : public std::runtime_error {
 
 // One recorded request, in the order the program made them.
 struct Event {
-    enum class Type { Message, Question, InputBox, OpenFile, PrinterSetup, StartProcess };
+    enum class Type {
+        Message,
+        Question,
+        InputBox,
+        OpenFile,
+        PrinterSetup,
+        StartProcess,
+        OpenDocument,
+    };
     Type type = Type::Message;
-    std::string text;  // message/question text, input prompt, dialog title, program
+    std::string text;  // message/question text, input prompt, dialog title, program, document
     QuestionKind kind = QuestionKind::Warning;
     OpenDialogRequest open;
     std::string working_dir;
@@ -62,6 +70,10 @@ class ScriptedServices : public Services {
     // The printer every job goes to; `no_printer` makes PrinterDevice give none.
     RecordingPrinter printer;
     bool no_printer = false;
+    // ProgramFolder gives this folder; OpenDocument records the path and gives
+    // `document_opens`.
+    std::string program_folder;
+    bool document_opens = true;
 
     // The progress windows record their steps here, outside Events(); a window answers a stop
     // once the step of this number has been reported.
@@ -70,7 +82,9 @@ class ScriptedServices : public Services {
 
     const std::vector<Event>& Events() const { return events_; }
     // The texts of the plain messages, in order.
-    std::vector<std::string> Messages() const;
+    std::vector<std::string> Messages() const { return TextsOf(Event::Type::Message); }
+    // The texts of the requests of one type, in order.
+    std::vector<std::string> TextsOf(Event::Type type) const;
     void ClearEvents() { events_.clear(); }
     // True when every queued answer was used.
     bool AllAnswersUsed() const;
@@ -90,6 +104,9 @@ class ScriptedServices : public Services {
                                           const std::string& working_dir) override;
     std::shared_ptr<const Picture> LoadPicture(const std::string& path) override;
     std::unique_ptr<Progress> StartProgress(const ProgressRequest& request) override;
+    std::string ProgramFolder() override { return program_folder; }
+    bool OpenDocument(const std::string& path) override;
+    std::vector<std::string> DocumentsOpened() const { return TextsOf(Event::Type::OpenDocument); }
 
   private:
     std::vector<Event> events_;

@@ -58,9 +58,10 @@ wait_viewable() {
 
 # The standard-finish editor, whose window is made when it is first shown: Help > Help >
 # 標準仕上編集 opens it in place of the main window; FILE > 編集放棄 brings the main window back.
+# The Help menu opens on 説明書; ルール and the separator come before the submenu Help.
 window="$(xdotool search --name "$title" | head -n1)"
 xdotool windowfocus --sync "$window"
-xdotool key --delay 150 alt+h Down Right e
+xdotool key --delay 150 alt+h Down Down Right e
 wait_viewable "標準仕上編集"
 editor="$(xdotool search --name "標準仕上編集" | head -n1)"
 xdotool windowfocus --sync "$editor"

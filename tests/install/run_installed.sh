@@ -9,6 +9,9 @@
 #   - a second start keeps a changed file of the home and copies a missing one again;
 #   - tovelbra opens its window; both windows carry the program's icon;
 #   - the arguments reach the program, and the hidden mode starts the installed tovelbra;
+#   - Help > 説明書 and F1 in mirvak, and F1 in tovelbra, hand the installed manual to xdg-open (a
+#     stand-in on PATH that notes what it was given);
+#   - man shows the Japanese man pages under a Japanese locale, the English ones otherwise;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
 #     was there as it was.
 #
@@ -68,10 +71,15 @@ prefix="$work/moved"
 user_home="$work/user"
 runtime="$work/runtime"
 elsewhere="$work/elsewhere"
-mkdir -p "$user_home" "$runtime" "$elsewhere"
+# The desktop's browser: a stand-in xdg-open that notes each URL it gets.
+stand_ins="$work/stand-ins"
+opened="$work/opened"
+mkdir -p "$user_home" "$runtime" "$elsewhere" "$stand_ins" "$opened"
 chmod 700 "$runtime"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/urls"\n' "$opened" >"$stand_ins/xdg-open"
+chmod 755 "$stand_ins" "$stand_ins/xdg-open"
 if ((EUID == 0)); then
-    chown 65534:65534 "$user_home" "$runtime"
+    chown 65534:65534 "$user_home" "$runtime" "$opened"
     run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 else
     run_as=()
@@ -81,7 +89,7 @@ e2e_start_xvfb
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(readlink -f "$0")")/../e2e/lsan.supp"
 # start_as_user COMMAND [ARGS]: starts an installed command from PATH in $elsewhere.
 start_as_user() {
-    "${run_as[@]}" env -i HOME="$user_home" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
+    "${run_as[@]}" env -i HOME="$user_home" PATH="$stand_ins:$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
         ${MIRVAK_HOME:+MIRVAK_HOME="$MIRVAK_HOME"} \
         ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
@@ -176,6 +184,66 @@ else
 fi
 end_app
 windows_gone "(Mirvak：サンプル物件|Tovelbra)"
+
+# The manual, one key away: Help > 説明書 and F1 in mirvak, F1 in tovelbra open the installed
+# manual in the desktop's browser, at its top.
+manual_url="file://$prefix/share/mirvak/manual/index.html"
+# manual_opened WINDOW WHAT KEYS...: types KEYS at WINDOW; the browser is asked for the manual once.
+manual_opened() {
+    local window="$1" what="$2"
+    shift 2
+    rm -f "$opened/urls"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$@"
+    if e2e_wait_for test -s "$opened/urls" && sleep 0.5 && [[ "$(cat "$opened/urls")" == "$manual_url" ]]; then
+        pass "$what opens $manual_url"
+    else
+        fail "$what asked the browser for \"$(cat "$opened/urls" 2>/dev/null)\", not $manual_url: $(cat "$work/app.log")"
+    fi
+}
+start_as_user mirvak
+if e2e_wait_viewable "Mirvak：サンプル物件" 30; then
+    main_window="$e2e_window"
+    manual_opened "$main_window" "F1 in mirvak" F1
+    manual_opened "$main_window" "Help > 説明書 in mirvak" alt+h m
+else
+    fail "mirvak shows no main window: $(cat "$work/app.log")"
+fi
+end_app
+windows_gone "Mirvak：サンプル物件"
+start_as_user tovelbra
+if e2e_wait_viewable "Tovelbra" 30; then
+    manual_opened "$e2e_window" "F1 in tovelbra" F1
+else
+    fail "tovelbra shows no window: $(cat "$work/app.log")"
+fi
+end_app
+windows_gone "Tovelbra"
+
+# The man pages, as the user reads them: Japanese under a Japanese locale (which must exist:
+# scripts/deps makes ja_JP.UTF-8), English otherwise; both name the manual's key. MANPATH, not
+# -M: man looks in the folders of the locale only along MANPATH.
+locale -a | grep -qix 'ja_JP\.utf-\?8' || fail "the locale ja_JP.UTF-8 is missing (scripts/deps makes it)"
+while IFS='|' read -r lang folder head key; do
+    for page in mirvak tovelbra; do
+        man_as_user() {
+            as_user env -i HOME="$user_home" PATH=/usr/bin:/bin LANG="$lang" MANWIDTH=80 \
+                MANPATH="$prefix/share/man" man "$@" "$page" 2>>"$work/man.err"
+        }
+        : >"$work/man.err"
+        where="$(man_as_user -w)" || true
+        text="$(man_as_user --warnings)" || true
+        if [[ "$where" == "$prefix/share/man/$folder/$page.1.gz" && "$(sed -n 3p <<<"$text")" == "$head" &&
+            "$text" == *"$key"* && ! -s "$work/man.err" ]]; then
+            pass "LANG=$lang man $page shows $folder/$page.1.gz"
+        else
+            fail "LANG=$lang man $page shows \"$where\" beginning \"$(head -3 <<<"$text")\": $(cat "$work/man.err")"
+        fi
+    done
+done <<EOF
+ja_JP.UTF-8|ja/man1|名前|F1 キー
+C.UTF-8|man1|NAME|F1
+EOF
 
 # The arguments reach the program: one that is not the access code gets its message box.
 start_as_user mirvak XYZW

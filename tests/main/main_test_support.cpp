@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/codec.h"
+#include "print/user_manual.h"
 
 namespace mt {
 
@@ -102,6 +103,57 @@ std::string FileBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += vcl::EncodeCp932(line) + "\r\n";
     return bytes;
+}
+
+std::vector<ManualCase> ManualCases(const std::string& root) {
+    auto manual = [&](const std::string& tree, const std::string& page) {
+        const fs::path path = fs::path(root) / tree / page;
+        fs::create_directories(path.parent_path());
+        WriteBytes(path.string(), "<html></html>");
+        return path.string();
+    };
+    auto folder = [&](const std::string& tree, const std::string& programs) {
+        const fs::path path = fs::path(root) / tree / programs;
+        fs::create_directories(path);
+        return path.string();
+    };
+    const std::string installed = manual("installed", "share/mirvak/manual/index.html");
+    const std::string built = manual("built", "docs/manual/index.html");
+    const std::string both = manual("both", "share/mirvak/manual/index.html");
+    manual("both", "libexec/docs/manual/index.html");
+    const std::string missing = root + "/missing";
+    return {
+        {"the installed manual", folder("installed", "libexec/mirvak"), true, {installed}, {}},
+        {"the build's manual", folder("built", "bin"), true, {built}, {}},
+        {"the installed one first", folder("both", "libexec/mirvak"), true, {both}, {}},
+        {"no manual",
+         folder("missing", "libexec/mirvak"),
+         true,
+         {},
+         {std::string(kManualMissingMessage) + "\n\r" + missing +
+          "/share/mirvak/manual/index.html\n\r" + missing + "/libexec/docs/manual/index.html"}},
+        {"no browser",
+         folder("installed", "libexec/mirvak"),
+         false,
+         {installed},
+         {kManualNotOpenedMessage + installed}},
+    };
+}
+
+void ExpectManualCases(const std::string& root,
+                       const std::function<vcl::testing::ScriptedServices&()>& window,
+                       const std::function<void()>& open) {
+    for (const ManualCase& c : ManualCases(root)) {
+        vcl::testing::ScriptedServices& services = window();
+        services.program_folder = c.program_folder;
+        services.document_opens = c.browser_starts;
+        services.ClearEvents();
+        open();
+        EXPECT_EQ(services.DocumentsOpened(), c.opened) << c.what;
+        EXPECT_EQ(services.Messages(), c.messages) << c.what;
+        EXPECT_EQ(services.Events().size(), c.opened.size() + c.messages.size())
+            << c.what << ": nothing else is asked";
+    }
 }
 
 std::vector<vcl::testing::Event::Type> EventTypes(const vcl::testing::ScriptedServices& services) {

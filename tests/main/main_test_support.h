@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -150,6 +151,24 @@ inline constexpr EndCase kEndCases[] = {
 inline std::string EndCaseName(const ::testing::TestParamInfo<EndCase>& info) {
     return info.param.name;
 }
+
+// Where the manual is looked for, and what opening it must ask: one case of a program's folder.
+struct ManualCase {
+    std::string what;
+    std::string program_folder;  // what the services give as the program's folder
+    bool browser_starts = true;
+    std::vector<std::string> opened;    // the files the services are asked to open
+    std::vector<std::string> messages;  // the messages shown
+};
+// Program folders under `root` as installed (ROOT/x/libexec/mirvak beside
+// ROOT/x/share/mirvak/manual) and as built (ROOT/x/bin beside ROOT/x/docs/manual), with and
+// without the manual, and a browser that cannot start.
+std::vector<ManualCase> ManualCases(const std::string& root);
+// Opens the manual with `open` for each case, in a fresh window of the program that `services`
+// belongs to (`window` makes one and gives its services), and checks the requests.
+void ExpectManualCases(const std::string& root,
+                       const std::function<vcl::testing::ScriptedServices&()>& window,
+                       const std::function<void()>& open);
 
 enum class Kind { Wall, Base, Ditch };
 

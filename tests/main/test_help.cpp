@@ -1,7 +1,11 @@
-// ルール and the help items: each shows its fixed message, "\n\r" being the line break.
+// 説明書 and F1 open the manual; ルール and the help items each show their fixed message,
+// "\n\r" being the line break.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "main_test_support.h"
+#include "platform/filesys.h"
 
 namespace {
 
@@ -62,6 +66,54 @@ TEST(HelpMessages, HalfAndFullWidthCharactersAreAsWritten) {
               "500(=\x90\x56\x90\xCF\x8E\x5A\x8A\xEE\x8F\x80)");
     EXPECT_NE(m[1].find("50"), std::string::npos);
     EXPECT_NE(mt::Cp932(m[2]).find("\x82\x73"), std::string::npos);  // full-width Ｔ
+}
+
+TEST(HelpManual, TheMenuItemAndF1OpenTheManualBesideTheProgram) {
+    for (const bool by_key : {false, true}) {
+        SCOPED_TRACE(by_key ? "F1" : "Help > 説明書");
+        mt::TempFolder home;
+        std::unique_ptr<mt::Window> w;
+        mt::ExpectManualCases(
+            home.Path(),
+            [&]() -> vcl::testing::ScriptedServices& {
+                w.reset();
+                w = std::make_unique<mt::Window>(home.Path());
+                return w->services;
+            },
+            [&] {
+                if (by_key) {
+                    EXPECT_TRUE(w->f.UserShortCut("F1"));
+                } else {
+                    w->f.M3.UserClick();
+                }
+            });
+    }
+}
+
+TEST(HelpManual, FromTheBuildTheBuildsManualOpens) {
+    mt::TempFolder home;
+    mt::Window w(home.Path());
+    w.services.program_folder = MIRVAK_BUILD_DIR "/bin";
+    w.f.M3.UserClick();
+    const std::string manual = MIRVAK_BUILD_DIR "/docs/manual/index.html";
+    ASSERT_TRUE(vcl::FileExists(manual)) << "the build renders the manual";
+    EXPECT_EQ(w.services.DocumentsOpened(), std::vector<std::string>{manual});
+    EXPECT_TRUE(w.services.Messages().empty());
+}
+
+TEST(HelpManual, OpeningItChangesNothingInTheWindow) {
+    mt::TempFolder home;
+    mt::Window w(home.Path());
+    w.f.REdit1.SetText("1234");
+    w.services.program_folder = home.Path();
+    w.services.ClearEvents();
+    const std::vector<std::string> files = home.Entries();
+    EXPECT_TRUE(w.f.UserShortCut("F1"));
+    EXPECT_EQ(w.f.REdit1.Text(), "1234");
+    EXPECT_EQ(mt::EventTypes(w.services),
+              std::vector<vcl::testing::Event::Type>{vcl::testing::Event::Type::Message})
+        << "only the message of the missing manual; no save, no dialog";
+    EXPECT_EQ(home.Entries(), files) << "no file written";
 }
 
 }  // namespace

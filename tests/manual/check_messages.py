@@ -113,6 +113,9 @@ VARIABLE_SOURCES = {
     ("sheetprinter/TePrin.cpp", "marker->last_char"): (Var("character"),),
     # The number of pages a stopped 全印刷 printed.
     ("main/main1_print.cpp", "std::to_string(printed)"): (Var("number"),),
+    # The manual's places looked at, and the one found.
+    ("print/user_manual.cpp", "PlaceLines(places)"): (Var("places, one a line"),),
+    ("print/user_manual.cpp", "*found"): (Var("file name"),),
     # The system's reason (strerror).
     ("platform/text_file.cpp", "ErrorText(err)"): (Var("reason"),),
     ("platform/posix_io.cpp", "ErrorText(err)"): (Var("reason"),),

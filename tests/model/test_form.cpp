@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/application.h"
 #include "platform/form.h"
 
@@ -136,6 +140,72 @@ TEST(FormNotices, AListenerMaySubscribeOthersWhileTheFormNotifies) {
     EXPECT_EQ(late_notices, 64);
     form.SetCaption("次");
     EXPECT_EQ(late_notices, 128);
+}
+
+// A form with a menu item on F1 under Help and a form-level key on F2.
+struct KeyedForm {
+    vcl::Application app;
+    vcl::Form form{app, "Main"};
+    vcl::MenuItem help{"Help", "Help(&H)", vcl::MenuKind::Menu};
+    vcl::MenuItem manual{"Manual", "説明書(&M)", vcl::MenuKind::Command};
+    std::vector<std::string> ran;
+    KeyedForm() {
+        form.MainMenu().Add(help);
+        help.Add(manual);
+        manual.SetShortCut("F1");
+        manual.OnClick = [this] { ran.push_back("menu"); };
+        form.AddShortCut("F2", [this] { ran.push_back("form F2"); });
+        form.AddShortCut("F1", [this] { ran.push_back("form F1"); });
+    }
+};
+
+TEST(FormShortCut, AKeyChoosesItsReachableMenuItemElseTheFormsKey) {
+    const struct {
+        const char* what;
+        std::function<void(KeyedForm&)> set_up;
+        const char* key;
+        bool handled;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"the menu item", [](KeyedForm&) {}, "F1", true, {"menu"}},
+        {"a hidden item",
+         [](KeyedForm& k) { k.manual.SetVisible(false); },
+         "F1",
+         true,
+         {"form F1"}},
+        {"a disabled item",
+         [](KeyedForm& k) { k.manual.SetEnabled(false); },
+         "F1",
+         true,
+         {"form F1"}},
+        {"under a hidden menu",
+         [](KeyedForm& k) { k.help.SetVisible(false); },
+         "F1",
+         true,
+         {"form F1"}},
+        {"the form's key", [](KeyedForm&) {}, "F2", true, {"form F2"}},
+        {"a key nothing holds", [](KeyedForm&) {}, "F3", false, {}},
+        {"no key", [](KeyedForm&) {}, "", false, {}},
+    };
+    for (const auto& c : cases) {
+        KeyedForm k;
+        c.set_up(k);
+        EXPECT_EQ(k.form.UserShortCut(c.key), c.handled) << c.what;
+        EXPECT_EQ(k.ran, c.ran) << c.what;
+    }
+}
+
+TEST(FormShortCut, TheKeysAreKeptInOrderAndAMenuItemsKeyIsAChangeOfTheItem) {
+    KeyedForm k;
+    EXPECT_EQ(k.form.ShortCutKeys(), (std::vector<std::string>{"F2", "F1"}));
+    EXPECT_EQ(k.manual.ShortCut(), "F1");
+    int notices = 0;
+    k.manual.Subscribe([&](vcl::MenuItem&) { ++notices; });
+    k.manual.SetShortCut("F1");
+    EXPECT_EQ(notices, 0);
+    k.manual.SetShortCut("Ctrl+M");
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(k.manual.Checked()) << "a key does not mark the item";
 }
 
 }  // namespace

@@ -23,11 +23,20 @@ std::string KindWord(vcl::MenuKind k) {
     return "?";
 }
 
-// The kind column of the expected table names the kind first ("radio, check" is a check item).
+// The kind column of the expected table names the kind first ("radio, check" is a check item);
+// "short cut KEY" names the item's key.
 std::string ExpectedKind(const std::string& column) {
     for (const char* word : {"submenu", "menu", "command", "separator", "check"})
         if (column.find(word) != std::string::npos) return word;
     return column;
+}
+
+std::string ExpectedShortCut(const std::string& column) {
+    const std::string word = "short cut ";
+    const std::size_t at = column.find(word);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + word.size();
+    return column.substr(from, column.find(',', from) - from);
 }
 
 TEST(MainFormMenu, TreeInMenuOrderWithCaptionsAndKinds) {
@@ -53,6 +62,7 @@ TEST(MainFormMenu, TreeInMenuOrderWithCaptionsAndKinds) {
         EXPECT_EQ(items[i]->RadioItem(), kind.find("radio") != std::string::npos &&
                                              items[i]->Kind() == vcl::MenuKind::Check)
             << name;
+        EXPECT_EQ(items[i]->ShortCut(), ExpectedShortCut(kind)) << name;
         EXPECT_TRUE(items[i]->Visible()) << "every item is shown at creation: " << name;
         ++i;
     }
@@ -70,6 +80,8 @@ TEST(MainFormMenu, ItemsBelongToTheirMenus) {
     EXPECT_EQ(form.J2.Parent(), &form.HelpH2);
     EXPECT_EQ(form.FileE1.Parent(), &form.I1);
     EXPECT_EQ(form.D2.Parent(), &form.J1);
+    ASSERT_FALSE(form.HelpH1.Items().empty());
+    EXPECT_EQ(form.HelpH1.Items().front(), &form.M3) << "説明書 comes first in Help";
 }
 
 TEST(MainFormControls, DesignStateOfTheInputs) {

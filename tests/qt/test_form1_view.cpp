@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,16 @@ TEST_F(Form1ViewTest, TheMenuBarHasTheFiveMenus) {
                                    QStringLiteral("Help(&H)")}));
     EXPECT_EQ(view.ActionOf(form1.N4541)->text(), QStringLiteral("45度勾配[+500](&4)"));
     EXPECT_TRUE(view.ActionOf(form1.S1)->actionGroup()->isExclusive());
+}
+
+TEST_F(Form1ViewTest, HelpBeginsWithTheManualOnF1) {
+    QMenu* help = view.ActionOf(form1.HelpH1)->menu();
+    ASSERT_NE(help, nullptr);
+    ASSERT_FALSE(help->actions().isEmpty());
+    QAction* manual = help->actions().front();
+    EXPECT_EQ(manual, view.ActionOf(form1.M3));
+    EXPECT_EQ(manual->text(), QStringLiteral("説明書(&M)"));
+    EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(Form1ViewTest, FieldsAreRightAlignedWithTheirInputMethodHints) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 #include "platform/qt/dialog_text.h"
 #include "platform/qt/qt_services.h"
@@ -265,6 +266,11 @@ TEST_F(ServicesTest, AStartedProcessRunsUntilItEnds) {
     EXPECT_EQ(services.StartProcess(dir.filePath(QStringLiteral("no-such-program")).toStdString(),
                                     dir.path().toStdString()),
               nullptr);
+}
+
+TEST_F(ServicesTest, TheProgramFolderIsTheExecutablesFolder) {
+    EXPECT_EQ(services.ProgramFolder(),
+              std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
 }
 
 TEST(DialogText, LineBreaksOfMessages) {

@@ -56,6 +56,7 @@ TestForm::TestForm(vcl::Application& app) : vcl::Form(app, "TestForm") {
     List1.OnClick = [this] { ++list_clicks; };
     OnActivate = [this] { ++activations; };
     OnClose = [this] { ++closes; };
+    AddShortCut("F2", [this] { ++form_keys; });
 
     MainMenu().Add(Menu1);
     Menu1.Add(Sub1);

@@ -55,6 +55,7 @@ class TestForm : public vcl::Form {
     int list_clicks = 0;
     int activations = 0;
     int closes = 0;
+    int form_keys = 0;                    // the form's own key F2
     std::function<bool()> popup_visible;  // set by the test once the view exists
 };
 

@@ -1,5 +1,5 @@
-// tovelbra's main window on the Qt view: the two window sizes and the list's sideways scrolling
-// over twice its width, which settles whatever lines the file holds.
+// tovelbra's main window on the Qt view: the two window sizes, the list's sideways scrolling
+// over twice its width, which settles whatever lines the file holds, and F1.
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "main_test_support.h"
 #include "platform/codec.h"
 #include "platform/qt/form_view.h"
 #include "platform/testing/scripted_services.h"
@@ -147,6 +148,26 @@ TEST(TovelbraView, TheListSettlesForRandomFiles) {
         ASSERT_TRUE(settled) << "file " << n << " of " << lines.size() << " lines";
         ASSERT_EQ(reading.List()->count(), static_cast<int>(lines.size()));
     }
+}
+
+TEST(TovelbraView, F1OpensTheManual) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const mt::ManualCase installed = mt::ManualCases(root.path().toStdString()).front();
+    vcl::testing::ScriptedServices services;
+    services.program_folder = installed.program_folder;
+    TovelbraProgram program(services);
+    program.Start();
+    vclqt::FormView view(program.Form1());
+    program.ShowMainForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.WidgetOf("Button1")->setFocus();
+    Pump();
+    services.ClearEvents();
+    QTest::keyClick(view.WidgetOf("Button1"), Qt::Key_F1);
+    Pump();
+    EXPECT_EQ(services.DocumentsOpened(), installed.opened);
+    EXPECT_TRUE(services.Messages().empty());
 }
 
 }  // namespace

@@ -48,6 +48,32 @@ TEST_F(MenuTest, AClickRunsTheHandlerAndShowsTheMarkAndCaptionItSet) {
     EXPECT_TRUE(b->isChecked());
 }
 
+TEST_F(MenuTest, AnItemsKeyAndTheFormsKeyWorkFromAnyControl) {
+    form.Toggle.SetShortCut("F3");
+    EXPECT_EQ(view.ActionOf(form.Toggle)->shortcut(), QKeySequence(Qt::Key_F3));
+    form.Hidden.SetShortCut("F5");
+    int hidden_runs = 0;
+    form.Hidden.OnClick = [&hidden_runs] { ++hidden_runs; };
+    form.Hidden.SetVisible(false);
+    for (const vcl::Control* c :
+         std::initializer_list<const vcl::Control*>{&form.Edit1, &form.Combo1, &form.List1}) {
+        SCOPED_TRACE(c->Name());
+        const bool toggled = form.Toggle.Checked();
+        const int form_keys = form.form_keys;
+        QWidget* w = view.WidgetOf(*c);
+        w->setFocus();
+        Pump();
+        QTest::keyClick(w, Qt::Key_F3);
+        QTest::keyClick(w, Qt::Key_F2);
+        QTest::keyClick(w, Qt::Key_F5);
+        Pump();
+        EXPECT_NE(form.Toggle.Checked(), toggled) << "F3 chose 画面表示";
+        EXPECT_EQ(form.form_keys, form_keys + 1) << "F2 ran the form's key";
+        EXPECT_EQ(hidden_runs, 0) << "a hidden item's key does nothing";
+    }
+    EXPECT_EQ(form.Edit1.Text(), "start") << "the keys typed nothing";
+}
+
 TEST_F(MenuTest, AClickDoesNotToggleTheMarkByItself) {
     QAction* passive = view.ActionOf(form.Passive);
     passive->trigger();
