@@ -107,8 +107,13 @@ end_app() {
 window_shown() {
     if e2e_wait_viewable "$1" 30; then
         pass "$2 opens \"$1\""
-        xprop -id "$e2e_window" _NET_WM_ICON | grep -q 'Icon (' ||
-            fail "the window \"$1\" has not the program's icon"
+        # A busy machine may map the window a moment before its icon is set: wait up to 10 s.
+        local tries
+        for ((tries = 0; tries < 100; tries++)); do
+            xprop -id "$e2e_window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' && break
+            sleep 0.1
+        done
+        ((tries < 100)) || fail "the window \"$1\" has not the program's icon"
     else
         fail "$2 shows no window \"$1\": $(cat "$work/app.log")"
     fi
