@@ -166,7 +166,7 @@ touch -d "2026-04-01 09:00" "$home/サンプル物件.Fa1"
 (cd "$home" && exec env -u QT_QPA_PLATFORM HOME="$user" XDG_RUNTIME_DIR="$work/runtime" \
     CUPS_SERVER="$work/no-cups.sock" "$build/bin/mirvak" >"$work/mirvak.log" 2>&1) &
 app_pid=$!
-shown "Mirvak：サンプル物件"
+e2e_shown "Mirvak：サンプル物件"
 main="$found"
 sleep 1
 
@@ -202,12 +202,12 @@ shoot_screen() {
 }
 
 # ﾌｧｲﾙ > 物件選択: the new name typed over "新規作成", then the message, then the empty property.
-keys "$main" alt+f f
+e2e_keys "$main" alt+f f
 dialog_shown 物件選択
 xdotool type --delay 60 "南町擁壁"
 sleep 0.5
 shoot_without_path first_new_property "$dialog"
-keys - Return
+e2e_keys - Return
 e2e_wait_viewable "Mirvak：南町擁壁" 20 || fail "the new property did not open"
 e2e_wait_viewable "Mirvak" 20 || fail "no message on the new property"
 confirm "$e2e_window"
@@ -219,8 +219,8 @@ dialog_shown 拾い追加
 xdotool type --delay 60 "北側擁壁"
 sleep 0.5
 shoot first_input_box "$dialog"
-keys - Return
-e2e_wait_for gone "$dialog" || fail "the input box stayed"
+e2e_keys - Return
+e2e_wait_for e2e_gone "$dialog" || fail "the input box stayed"
 
 # One L-type wall: its dimensions and two finishes.
 type_at 377 40 8000     # 延べ長さ
@@ -241,50 +241,50 @@ sleep 0.5
 shoot first_wall "$main"
 
 # 条件 > 画面表示, then 数量算出 > 演算実行: the summary.
-keys "$main" alt+j d
+e2e_keys "$main" alt+j d
 message_after "$main" alt+i d
 shoot first_summary "$message"
 confirm "$message"
 
 # 印刷 to the PDF file the dialog proposes, ~/mirvak/print.pdf.
-keys "$main" alt+i p
-shown "プリンタの設定"
+e2e_keys "$main" alt+i p
+e2e_shown "プリンタの設定"
 setup="$found"
 sleep 0.5
-keys "$setup" alt+p
-e2e_wait_for gone "$setup" || fail "the printer setup dialog stayed"
+e2e_keys "$setup" alt+p
+e2e_wait_for e2e_gone "$setup" || fail "the printer setup dialog stayed"
 e2e_wait_for test -s "$home/print.pdf" || fail "印刷 wrote no ~/mirvak/print.pdf"
 sleep 1
 pdfinfo "$home/print.pdf" | grep -q "^Page size: *595 x 842 pts (A4)" || fail "print.pdf is not an A4 page"
 pdftoppm -png -r 60 -singlefile "$home/print.pdf" "$shots/first_printed"
 
 # Help > Help > 連続Text出力 (the last item of the menu Help, then its submenu), shot open.
-keys "$main" alt+h Up Right
+e2e_keys "$main" alt+h Up Right
 e2e_wait_for e2e_other_window_shown "$main" || fail "the menu Help did not open"
 sleep 0.5
-keys - q
-keys "$main" alt+h Up Right
+e2e_keys - q
+e2e_keys "$main" alt+h Up Right
 sleep 1
 shoot_screen 560 190 first_continuous
-keys - Escape Escape Escape
+e2e_keys - Escape Escape Escape
 
 # 数量算出 > ﾃｷｽﾄ出力: the dialog with the file's name typed; the summary once more (画面表示).
-keys "$main" alt+i t
-shown "テキスト出力ファイルを選択"
+e2e_keys "$main" alt+i t
+e2e_shown "テキスト出力ファイルを選択"
 dialog="$found"
 sleep 1
-keys "$dialog" ctrl+a
+e2e_keys "$dialog" ctrl+a
 xdotool type --delay 60 "南町擁壁"
 sleep 0.5
 shoot_without_path text_output_dialog "$dialog"
-keys "$dialog" Return
-e2e_wait_for gone "$dialog" || fail "the text output dialog stayed"
+e2e_keys "$dialog" Return
+e2e_wait_for e2e_gone "$dialog" || fail "the text output dialog stayed"
 e2e_wait_viewable "Mirvak" 20 || fail "no summary in the text output"
 confirm "$e2e_window"
 e2e_wait_for test -s "$home/南町擁壁.txt" || fail "ﾃｷｽﾄ出力 wrote no ~/mirvak/南町擁壁.txt"
 
 # ﾌｧｲﾙ > 終了.
-keys "$main" alt+f q
+e2e_keys "$main" alt+f q
 e2e_wait_exit 20 || fail "mirvak did not end after 終了"
 [[ "$e2e_status" == 0 ]] || fail "mirvak ended with status $e2e_status"
 
@@ -307,7 +307,7 @@ app_pid=""
 (cd "$home" && exec env -u QT_QPA_PLATFORM HOME="$user" XDG_RUNTIME_DIR="$work/runtime" \
     CUPS_SERVER="$work/no-cups.sock" "$build/bin/tovelbra" >"$work/tovelbra.log" 2>&1) &
 app_pid=$!
-shown "Tovelbra"
+e2e_shown "Tovelbra"
 main="$found"
 window_is() { xwininfo -id "$main" | awk -v want="$1" '/Width:/ {w=$2} /Height:/ {h=$2} END {exit !(w "x" h == want)}'; }
 e2e_wait_for window_is 128x84 || fail "tovelbra's first window did not show"
@@ -315,22 +315,22 @@ sleep 0.5
 click 60 20
 dialog_shown TextFile読込
 xdotool type --delay 60 "南町擁壁.txt"
-keys - Return
+e2e_keys - Return
 e2e_wait_for window_is 321x209 || fail "tovelbra did not show the file's lines"
 sleep 0.5
 click 260 184
-shown "プリンタの設定"
+e2e_shown "プリンタの設定"
 setup="$found"
 sleep 0.5
-keys "$setup" alt+f ctrl+a
+e2e_keys "$setup" alt+f ctrl+a
 xdotool type --delay 40 "$home/tovelbra.pdf"
-keys "$setup" alt+p
-e2e_wait_for gone "$setup" || fail "tovelbra's first printer setup dialog stayed"
-shown "プリンタの設定"
+e2e_keys "$setup" alt+p
+e2e_wait_for e2e_gone "$setup" || fail "tovelbra's first printer setup dialog stayed"
+e2e_shown "プリンタの設定"
 setup="$found"
 sleep 0.5
-keys "$setup" alt+p
-e2e_wait_for gone "$setup" || fail "tovelbra's second printer setup dialog stayed"
+e2e_keys "$setup" alt+p
+e2e_wait_for e2e_gone "$setup" || fail "tovelbra's second printer setup dialog stayed"
 e2e_wait_for e2e_other_window_shown "$main" || fail "tovelbra showed no final message"
 confirm "$e2e_window"
 e2e_wait_exit 20 || fail "tovelbra did not end after its final message"
