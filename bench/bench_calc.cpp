@@ -28,7 +28,6 @@ class QuietServices : public vcl::Services {
         return nullptr;
     }
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string&) override { return nullptr; }
-    std::string ProgramFolder() override { return {}; }
     bool OpenDocument(const std::string&) override { return false; }
 };
 

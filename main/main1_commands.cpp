@@ -1,3 +1,5 @@
+#include <string>
+
 #include "calc/kind_dispatch.h"
 #include "main/main1.h"
 
@@ -22,4 +24,10 @@ void TForm1::D1Click() {
         return;
     }
     Calculate();
+}
+
+void TForm1::ReportPickUp(vcl::Progress& progress, int index) {
+    const int k = index + 1;
+    progress.Step(k, std::to_string(k) + " / " + std::to_string(ComboBox1.Items().size()) +
+                         " 件目：" + ComboBox1.Item(index));
 }

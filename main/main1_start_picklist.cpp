@@ -111,9 +111,3 @@ bool TForm1::SaveAndShowFirst() {
     PrevPickIndex = 0;
     return ListInput(ComboBox1.Item(0), PropertyFile);
 }
-
-void TForm1::ReportPickUp(vcl::Progress& progress, int index) {
-    const int k = index + 1;
-    progress.Step(k, std::to_string(k) + " / " + std::to_string(ComboBox1.Items().size()) +
-                         " 件目：" + ComboBox1.Item(index));
-}

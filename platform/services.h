@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "filesys.h"
 #include "picture.h"
 #include "printer.h"
 
@@ -32,7 +34,7 @@ struct InputBoxRequest {
     std::string default_text;
 };
 
-// --- Progress of a long command, one step an item: shown when the run is not short.
+// The progress of a long command, one step an item: shown when the run is not short.
 struct ProgressRequest {
     std::string title;        // the window title
     std::string cancel_text;  // the caption of the stop button; empty: the run cannot be stopped
@@ -56,7 +58,6 @@ class NoProgress : public Progress {
     void Step(int, const std::string&) override {}
     bool Cancelled() override { return false; }
 };
-// --- End of the progress block.
 
 // A started process, polled by the caller. Ending the object after the process has ended reaps
 // it.
@@ -106,10 +107,12 @@ class Services {
         return std::make_unique<NoProgress>();
     }
 
-    // --- Documents of the program
     // The folder of the running program's executable: the program finds its installed files
     // from there. Empty when unknown.
-    virtual std::string ProgramFolder() = 0;
+    virtual std::string ProgramFolder() {
+        const std::string exe = ExecutablePath();
+        return exe.empty() ? std::string() : std::filesystem::path(exe).parent_path().string();
+    }
     // Opens a local file in the desktop's program for it (an HTML page in the browser), at its
     // top, without waiting for it; false when that program could not be started.
     virtual bool OpenDocument(const std::string& path) = 0;

@@ -155,8 +155,6 @@ std::unique_ptr<vcl::Progress> QtServices::StartProgress(const vcl::ProgressRequ
     return StartQtProgress(request, DialogParent());
 }
 
-std::string QtServices::ProgramFolder() { return FromQ(QCoreApplication::applicationDirPath()); }
-
 // Qt hands a file URL to the desktop (xdg-open on Linux), which starts the browser and returns.
 bool QtServices::OpenDocument(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));

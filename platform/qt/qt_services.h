@@ -36,7 +36,6 @@ class QtServices : public vcl::Services {
                                                const std::string& working_dir) override;
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override;
     std::unique_ptr<vcl::Progress> StartProgress(const vcl::ProgressRequest& request) override;
-    std::string ProgramFolder() override;
     bool OpenDocument(const std::string& path) override;
 
   private:
