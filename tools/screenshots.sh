@@ -96,6 +96,15 @@ shoot() {
     import -window "$2" "$shots/$1.png"
     e2e_not_blank "$shots/$1.png" 0.02 1 || fail "the picture $1 is blank"
 }
+# The screen's part from the main window's corner, $1 wide and $2 high, as picture $3 (an open
+# menu is a window of its own).
+shoot_screen() {
+    local x y
+    read -r x y < <(xwininfo -id "$main" |
+        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    import -window root -crop "${1}x${2}+${x}+${y}" +repage "$shots/$3.png"
+    e2e_not_blank "$shots/$3.png" 0.02 1 || fail "the picture $3 is blank"
+}
 # The message box (the window titled "Mirvak") that the keys $2... in window $1 bring up.
 message_after() {
     local window="$1"
@@ -118,10 +127,8 @@ sleep 1
 e2e_keys "$main" alt+i
 e2e_wait_for e2e_other_window_shown "$main" || fail "the menu 数量算出 did not open"
 sleep 0.5
-read -r x y w h < <(xwininfo -id "$main" |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/results_menu.png"
+read -r w h < <(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+shoot_screen "$w" "$h" results_menu
 
 # 印刷 before any calculation: the refusal.
 message_after - p
@@ -163,9 +170,7 @@ mkdir -p "$user"
 "$repo/scripts/prepare-home" "$home" >/dev/null
 # The open dialogs list the files with their dates: the sample's date is fixed for the pictures.
 touch -d "2026-04-01 09:00" "$home/サンプル物件.Fa1"
-(cd "$home" && exec env -u QT_QPA_PLATFORM HOME="$user" XDG_RUNTIME_DIR="$work/runtime" \
-    CUPS_SERVER="$work/no-cups.sock" "$build/bin/mirvak" >"$work/mirvak.log" 2>&1) &
-app_pid=$!
+e2e_start_mirvak_without_printers "$build/bin/mirvak" "$home" "$user"
 e2e_shown "Mirvak：サンプル物件"
 main="$found"
 sleep 1
@@ -190,15 +195,6 @@ type_at() {
     xdotool mousemove --window "$main" "$1" "$2" click --repeat 3 1
     sleep 0.2
     xdotool type --delay 40 "$3"
-}
-# The screen's part from the main window's corner, $1 wide and $2 high, as picture $3 (an open
-# menu is a window of its own).
-shoot_screen() {
-    local x y
-    read -r x y < <(xwininfo -id "$main" |
-        awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-    import -window root -crop "${1}x${2}+${x}+${y}" +repage "$shots/$3.png"
-    e2e_not_blank "$shots/$3.png" 0.02 1 || fail "the picture $3 is blank"
 }
 
 # ﾌｧｲﾙ > 物件選択: the new name typed over "新規作成", then the message, then the empty property.
