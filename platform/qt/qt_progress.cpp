@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <limits>
 
 #include "platform/qt/qt_text.h"
 
@@ -11,13 +13,19 @@ namespace {
 
 class QtProgress : public vcl::Progress {
   public:
-    QtProgress(const vcl::ProgressRequest& request, QWidget* parent) : window_(request, parent) {}
+    QtProgress(const vcl::ProgressRequest& request, QWidget* parent) : window_(request, parent) {
+        started_.start();
+    }
 
     void Step(int k, const std::string& label) override {
         // A step after the stop would show the window again.
         if (!window_.wasCanceled()) {
             window_.setLabelText(ToQ(label));
             window_.setValue(k - 1);
+            // Shown here, between the run's own steps, never from a timer: a message the run
+            // shows meanwhile waits in an event loop of its own, and a window coming up over it
+            // would take its keys.
+            if (!window_.isVisible() && started_.elapsed() >= kProgressShowAfterMs) window_.show();
         }
         Pump();
     }
@@ -35,6 +43,7 @@ class QtProgress : public vcl::Progress {
     }
 
     ProgressWindow window_;
+    QElapsedTimer started_;
 };
 
 }  // namespace
@@ -44,7 +53,8 @@ ProgressWindow::ProgressWindow(const vcl::ProgressRequest& request, QWidget* par
     setWindowTitle(ToQ(request.title));
     setWindowModality(Qt::ApplicationModal);
     setRange(0, request.count);
-    setMinimumDuration(kProgressShowAfterMs);
+    // The run shows the window itself (QtProgress::Step); the dialog's own timer never does.
+    setMinimumDuration(std::numeric_limits<int>::max());
     if (stoppable_)
         setCancelButtonText(ToQ(request.cancel_text));
     else

@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include "main/main1.h"
 #include "platform/qt/qt_progress.h"
@@ -112,6 +114,33 @@ TEST_F(ProgressTest, ARunThatCannotBeStoppedHasNoButtonAndKeepsItsWindow) {
     EXPECT_FALSE(progress->Cancelled());
     progress->Step(3, Label(3, 4));
     EXPECT_EQ(window->labelText(), QStringLiteral("3 / 4 件目：拾い3"));
+}
+
+// A message shown in the middle of a run (a calculation's refusal) that the user leaves open past
+// half a second keeps the keys: the progress window does not come up over it from the message's
+// own wait, only at the run's next step.
+TEST_F(ProgressTest, AMessageLeftOpenDuringTheRunKeepsTheKeys) {
+    const auto progress = services.StartProgress({"ﾃｷｽﾄ出力", "", 3});
+    progress->Step(1, Label(1, 3));
+    bool progress_shown = true;
+    bool message_has_the_keys = false;
+    QTimer::singleShot(vclqt::kProgressShowAfterMs + 300, [&] {
+        const QProgressDialog* window = ProgressWindow();
+        progress_shown = window && window->isVisible();
+        QWidget* modal = QApplication::activeModalWidget();
+        message_has_the_keys = qobject_cast<QMessageBox*>(modal) != nullptr;
+        if (modal) QTest::keyClick(modal, Qt::Key_Return);
+        // Whatever took the keys, the message ends here, so a failure does not hang the test.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(0);
+    });
+    services.ShowMessage("問題点を訂正して再度実行して下さい");
+    EXPECT_FALSE(progress_shown);
+    EXPECT_TRUE(message_has_the_keys);
+    EXPECT_EQ(watch.shown, 0);
+    progress->Step(2, Label(2, 3));
+    ASSERT_NE(ProgressWindow(), nullptr);
+    EXPECT_TRUE(ProgressWindow()->isVisible());
 }
 
 TEST_F(ProgressTest, OtherWindowsArePaintedBetweenSteps) {
