@@ -2,8 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <chrono>
 #include <limits>
+#include <utility>
 
 #include "platform/qt/qt_text.h"
 
@@ -13,9 +14,8 @@ namespace {
 
 class QtProgress : public vcl::Progress {
   public:
-    QtProgress(const vcl::ProgressRequest& request, QWidget* parent) : window_(request, parent) {
-        started_.start();
-    }
+    QtProgress(const vcl::ProgressRequest& request, QWidget* parent, ProgressClock clock)
+        : window_(request, parent), clock_(std::move(clock)), started_(clock_()) {}
 
     void Step(int k, const std::string& label) override {
         // A step after the stop would show the window again.
@@ -25,7 +25,7 @@ class QtProgress : public vcl::Progress {
             // Shown here, between the run's own steps, never from a timer: a message the run
             // shows meanwhile waits in an event loop of its own, and a window coming up over it
             // would take its keys.
-            if (!window_.isVisible() && started_.elapsed() >= kProgressShowAfterMs) window_.show();
+            if (!window_.isVisible() && clock_() - started_ >= kProgressShowAfterMs) window_.show();
         }
         Pump();
     }
@@ -43,7 +43,8 @@ class QtProgress : public vcl::Progress {
     }
 
     ProgressWindow window_;
-    QElapsedTimer started_;
+    ProgressClock clock_;
+    std::int64_t started_;
 };
 
 }  // namespace
@@ -73,9 +74,17 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-std::unique_ptr<vcl::Progress> StartQtProgress(const vcl::ProgressRequest& request,
-                                               QWidget* parent) {
-    return std::make_unique<QtProgress>(request, parent);
+ProgressClock SteadyProgressClock() {
+    return [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
+std::unique_ptr<vcl::Progress> StartQtProgress(const vcl::ProgressRequest& request, QWidget* parent,
+                                               ProgressClock clock) {
+    return std::make_unique<QtProgress>(request, parent, std::move(clock));
 }
 
 }  // namespace vclqt

@@ -152,7 +152,7 @@ std::shared_ptr<const vcl::Picture> QtServices::LoadPicture(const std::string& p
 }
 
 std::unique_ptr<vcl::Progress> QtServices::StartProgress(const vcl::ProgressRequest& request) {
-    return StartQtProgress(request, DialogParent());
+    return StartQtProgress(request, DialogParent(), progress_clock_);
 }
 
 // Qt hands a file URL to the desktop (xdg-open on Linux), which starts the browser and returns.

@@ -4,9 +4,11 @@
 
 #include <QPrinter>
 #include <memory>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_progress.h"
 #include "platform/services.h"
 
 namespace vclqt {
@@ -36,12 +38,15 @@ class QtServices : public vcl::Services {
                                                const std::string& working_dir) override;
     std::shared_ptr<const vcl::Picture> LoadPicture(const std::string& path) override;
     std::unique_ptr<vcl::Progress> StartProgress(const vcl::ProgressRequest& request) override;
+    // The clock the progress windows of later runs read their time from.
+    void SetProgressClock(ProgressClock clock) { progress_clock_ = std::move(clock); }
     bool OpenDocument(const std::string& path) override;
 
   private:
     const vcl::Application* app_ = nullptr;
     std::unique_ptr<QPrinter> qprinter_;
     std::unique_ptr<QtPrinter> printer_;
+    ProgressClock progress_clock_ = SteadyProgressClock();
 };
 
 }  // namespace vclqt

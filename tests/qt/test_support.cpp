@@ -143,12 +143,14 @@ bool FallsIdle(QWidget* window, int limit_ms, int quiet_ms) {
     QElapsedTimer quiet;
     quiet.start();
     int seen = events.Count();
+    int quiet_rounds = 0;
     while (total.elapsed() < limit_ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (events.Count() != seen) {
             seen = events.Count();
             quiet.restart();
-        } else if (quiet.elapsed() >= quiet_ms) {
+            quiet_rounds = 0;
+        } else if (++quiet_rounds >= 10 && quiet.elapsed() >= quiet_ms) {
             return true;
         }
     }
@@ -156,7 +158,7 @@ bool FallsIdle(QWidget* window, int limit_ms, int quiet_ms) {
 }
 
 ::testing::AssertionResult ListSettles(QListWidget* list, int extent) {
-    if (!FallsIdle(list->window())) return ::testing::AssertionFailure() << "still busy after 1 s";
+    if (!FallsIdle(list->window())) return ::testing::AssertionFailure() << "still busy after 10 s";
     const QScrollBar* bar = list->horizontalScrollBar();
     const int viewport = list->viewport()->width();
     const int range = extent > 0 ? std::max(0, extent - viewport) : 0;

@@ -69,11 +69,13 @@ void TypeText(QWidget* w, const QString& text);
 // Processes pending events for a moment.
 void Pump(int ms = 20);
 
-// Processes events until `window` and its widgets have had none for `quiet_ms`: true when that
-// happens within `limit_ms`, false when they are still busy then (a layout that never settles).
-bool FallsIdle(QWidget* window, int limit_ms = 1000, int quiet_ms = 20);
+// Processes events until `window` and its widgets have had none for `quiet_ms` and ten rounds of
+// the event loop: true when that happens within `limit_ms`, false when they are still busy then (a
+// layout that never settles). The limit is far above what a busy machine needs: only a window that
+// never comes to rest reaches it.
+bool FallsIdle(QWidget* window, int limit_ms = 10000, int quiet_ms = 20);
 
-// The list has come to rest within a second, and its sideways range is `extent` less the width
+// The list has come to rest (FallsIdle), and its sideways range is `extent` less the width
 // of its viewport: the scroll bar is shown when the extent is wider than the inside of the list.
 ::testing::AssertionResult ListSettles(QListWidget* list, int extent);
 
