@@ -322,8 +322,14 @@ std::string PropertyOfKinds(const std::string& kinds) {
         const char* name = kinds[i] == 'B'   ? "設備基礎（空調機）"
                            : kinds[i] == 'U' ? "Ｕ字側溝（北側）"
                                              : "擁壁Ａ通り";
+        // Appended piece by piece: GCC 12 at -O3 takes "[" + a temporary string for an
+        // overlapping copy (a false -Wrestrict).
+        std::string renamed = "[";
+        renamed += std::to_string(i + 1);
+        renamed += kinds[i];
+        renamed += ']';
         bytes += mt::ReplaceAll(section(name), mt::Cp932(std::string("[") + name + "]"),
-                                mt::Cp932("[" + std::to_string(i + 1) + kinds[i] + "]"));
+                                mt::Cp932(renamed));
     }
     return bytes;
 }
