@@ -70,8 +70,10 @@ std::int64_t TSR_CL_L::MainBarCount(std::int64_t Which) const {
     return RowCount(MainSize, Which, MainPitch, Length);
 }
 
+// The stem's vertical bars stand along the structure: like the main bars they are spaced over
+// the strip, not across the base (the base foundation counts none).
 std::int64_t TSR_CL_L::VertBarCount(std::int64_t Which) const {
-    return RowCount(VertSize, Which, VertPitch, Width);
+    return RowCount(VertSize, Which, VertPitch, Length);
 }
 
 std::int64_t TSR_CL_L::DistBarCount(std::int64_t Which) const {

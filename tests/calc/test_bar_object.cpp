@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 false,
                 false,
-                {6, 7, 8, 8},
+                {6, 7, 6, 8},
                 {0, 2, 0, 1},
-                38800,
+                6 * 1500 + 7 * 1000 + 6 * 1850 + 8 * 1000,
                 3000,
-                22597,
+                20442,
                 3104,
-                30,
+                27,
                 4},
         BarCase{"WallAllAlternating",
                 1,
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 false,
                 false,
-                {3, 4, 4, 4},
-                {4, 5, 5, 5},
-                19900,
-                25800,
-                11590,
-                26698,
-                15,
-                36},
+                {3, 4, 3, 4},
+                {4, 5, 4, 5},
+                3 * 1500 + 4 * 1000 + 3 * 1850 + 4 * 1000,
+                4 * 1500 + 5 * 1000 + 4 * 1960 + 5 * 1000,
+                10512,
+                24670,
+                14,
+                33},
         BarCase{"WallAllD13",
                 1,
                 1500,
@@ -117,13 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 false,
                 {0, 0, 0, 0},
-                {6, 11, 8, 9},
+                {6, 11, 6, 9},
                 0,
-                6 * 1500 + 11 * 1000 + 8 * 1960 + 9 * 1000,
+                6 * 1500 + 11 * 1000 + 6 * 1960 + 9 * 1000,
                 0,
-                46235,
+                42178,
                 0,
-                62},
+                56},
         // A double base layer doubles every base bar and lengthens each main bar by 2 x BaseThick;
         // the distribution bars get their extra D13 edge bars from either flag.
         BarCase{"WallDoubleBase",
@@ -136,13 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 true,
                 false,
-                {6, 7, 8, 8},
+                {6, 7, 6, 8},
                 {0, 4, 0, 1},
-                62000,
+                6 * 2 * 2100 + 7 * 2 * 1000 + 6 * 1850 + 8 * 1000,
                 9000,
-                36109,
+                33954,
                 9313,
-                48,
+                45,
                 12},
         BarCase{"WallDoubleStem",
                 1,
@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 false,
                 true,
-                {6, 7, 8, 8},
+                {6, 7, 6, 8},
                 {0, 4, 0, 1},
-                9000 + 7000 + 2 * 8 * 1850 + 2 * 8000,
+                9000 + 7000 + 2 * 6 * 1850 + 2 * 8000,
                 4000 + 2000,
-                35876,
+                31566,
                 6209,
-                48,
+                42,
                 8},
         BarCase{"BaseAllD10",
                 2,
@@ -216,6 +216,48 @@ INSTANTIATE_TEST_SUITE_P(
                 4139,
                 55,
                 13}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The stem's vertical bars stand along the structure: they are spaced over the 1 m strip, so
+// neither their number nor the D13 length changes with the base width of a wall or the outer
+// width of a ditch. D13 in the vertical bars only, every other group D10.
+struct StripWidthCase {
+    const char* name;
+    int mode;
+    std::int64_t base_thick, wall_thick, wall_height;
+    std::int64_t widths[3];
+    std::int64_t d13_length;  // the same for every width
+};
+
+class StripWidth : public ::testing::TestWithParam<StripWidthCase> {};
+
+TEST_P(StripWidth, VerticalBarsDoNotFollowTheWidth) {
+    const StripWidthCase& c = GetParam();
+    for (std::int64_t width : c.widths) {
+        TSR_CL_L bars;
+        bars.Width = width;
+        bars.BaseThick = c.base_thick;
+        bars.WallThick = c.wall_thick;
+        bars.WallHeight = c.wall_height;
+        bars.Length = 1000;
+        bars.MainPitch = bars.DistPitch = bars.VertPitch = bars.HorizPitch = 200;
+        bars.VertSize = 2;
+        EXPECT_EQ(bars.VertBarCount(2), 6) << "width " << width;  // 1000 div 200 + 1
+        EXPECT_EQ(bars.VertBarCount(1), 0) << "width " << width;
+        EXPECT_EQ(bars.TotalLength(c.mode, 2), c.d13_length) << "width " << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StripWidth,
+    ::testing::Values(
+        // Wall: 6 vertical bars of 1400 + 300 + 460, the 2 distribution and 1 horizontal edge
+        // bars of 1000.
+        StripWidthCase{"Wall", 1, 300, 200, 1400, {700, 1400, 2800}, 6 * 2160 + 2 * 1000 + 1000},
+        // Ditch: both side walls, 6 vertical bars of 750 + 150 + 460 and 1 horizontal edge bar
+        // each, and the 2 distribution edge bars.
+        StripWidthCase{
+            "Ditch", 3, 150, 120, 750, {700, 1400, 2800}, 2 * 6 * 1360 + 2 * 1000 + 2 * 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The base's D13 edge main bars (+2) are counted only in the total length, not by MainBarCount.
