@@ -117,15 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 false,
                 {0, 0, 0, 0},
-                {6, 11, 6, 9},
+                {6, 9, 6, 9},
                 0,
-                6 * 1500 + 11 * 1000 + 6 * 1960 + 9 * 1000,
+                6 * 1500 + 9 * 1000 + 6 * 1960 + 9 * 1000,
                 0,
-                42178,
+                40109,
                 0,
-                56},
+                53},
         // A double base layer doubles every base bar and lengthens each main bar by 2 x BaseThick;
-        // the distribution bars get their extra D13 edge bars from either flag.
+        // the distribution bars keep the 2 D13 edge bars of each layer, whatever the flags.
         BarCase{"WallDoubleBase",
                 1,
                 1500,
@@ -137,13 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 false,
                 {6, 7, 6, 8},
-                {0, 4, 0, 1},
+                {0, 2, 0, 1},
                 6 * 2 * 2100 + 7 * 2 * 1000 + 6 * 1850 + 8 * 1000,
-                9000,
+                2 * 2 * 1000 + 1000,
                 33954,
-                9313,
+                5174,
                 45,
-                12},
+                7},
         BarCase{"WallDoubleStem",
                 1,
                 1500,
@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 true,
                 {6, 7, 6, 8},
-                {0, 4, 0, 1},
+                {0, 2, 0, 1},
                 9000 + 7000 + 2 * 6 * 1850 + 2 * 8000,
-                4000 + 2000,
+                2000 + 2000,
                 31566,
-                6209,
+                4139,
                 42,
-                8},
+                6},
         BarCase{"BaseAllD10",
                 2,
                 1200,
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 false,
                 {5, 5, 0, 0},
-                {0, 4, 0, 0},
+                {0, 2, 0, 0},
                 5 * 2 * 2800 + 5 * 2 * 2400,
-                2 * 2 * 2800 + 4 * 2 * 2400,
+                2 * 2 * 2800 + 2 * 2 * 2400,
                 30285,
-                31458,
+                21524,
                 30,
-                31},
+                22},
         BarCase{"DitchAllD10",
                 3,
                 1000,
@@ -217,6 +217,54 @@ INSTANTIATE_TEST_SUITE_P(
                 55,
                 13}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The distribution bars of one layer do not depend on the double-layer flags: the layers are
+// counted once, by the layer factor of the base. Width 1400 at 250: q = 6 (5.6 rounded up),
+// m = q + 1 = 7. Only the distribution bars are chosen, so the total length of a size is theirs:
+// count x layers x Length 1000.
+struct DistCase {
+    std::int32_t size;
+    bool base_double, wall_double;
+    std::int64_t d10, d13;
+};
+
+class Distribution : public ::testing::TestWithParam<DistCase> {};
+
+TEST_P(Distribution, CountsDoNotLookAtTheLayers) {
+    const DistCase& c = GetParam();
+    TSR_CL_L bars;
+    bars.Width = 1400;
+    bars.BaseThick = 300;
+    bars.Length = 1000;
+    bars.DistPitch = 250;
+    bars.DistSize = c.size;
+    bars.MainSize = bars.VertSize = bars.HorizSize = -1;
+    bars.BaseDouble = c.base_double;
+    bars.WallDouble = c.wall_double;
+    EXPECT_EQ(bars.DistBarCount(1), c.d10);
+    EXPECT_EQ(bars.DistBarCount(2), c.d13);
+    const std::int64_t layers = c.base_double ? 2 : 1;
+    EXPECT_EQ(bars.TotalLength(1, 1), c.d10 * layers * 1000);
+    EXPECT_EQ(bars.TotalLength(1, 2), c.d13 * layers * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Distribution,
+                         ::testing::Values(
+                             // D10: q - 1 D10 and the 2 D13 edge bars.
+                             DistCase{0, false, false, 5, 2}, DistCase{0, true, false, 5, 2},
+                             DistCase{0, false, true, 5, 2}, DistCase{0, true, true, 5, 2},
+                             // D10,13: m div 2 D10, m div 2 + 1 D13.
+                             DistCase{1, false, false, 3, 4}, DistCase{1, true, false, 3, 4},
+                             DistCase{1, false, true, 3, 4}, DistCase{1, true, true, 3, 4},
+                             // D13: q + 1, as many bars as the other sizes.
+                             DistCase{2, false, false, 0, 7}, DistCase{2, true, false, 0, 7},
+                             DistCase{2, false, true, 0, 7}, DistCase{2, true, true, 0, 7}),
+                         [](const auto& info) {
+                             const DistCase& c = info.param;
+                             return "Size" + std::to_string(c.size) +
+                                    (c.base_double ? "Base" : "") + (c.wall_double ? "Wall" : "") +
+                                    (c.base_double || c.wall_double ? "Double" : "Single");
+                         });
 
 // The stem's vertical bars stand along the structure: they are spaced over the 1 m strip, so
 // neither their number nor the D13 length changes with the base width of a wall or the outer
