@@ -308,6 +308,37 @@ INSTANTIATE_TEST_SUITE_P(
             "Ditch", 3, 150, 120, 750, {700, 1400, 2800}, 2 * 6 * 1360 + 2 * 1000 + 2 * 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The sample property's wall 擁壁Ａ通り with 鉄筋計算, as the manual's 鉄筋の数え方 works it: base
+// 1400 x 300, stem 200 wide and 1400 high; D10,13 @200 main, D10 @250 distribution, D10,13 @200
+// vertical, D10 @250 horizontal, single layers.
+TEST(BarObjectStrip, SampleWallAsTheManualCountsIt) {
+    TSR_CL_L bars;
+    bars.Width = 1400;
+    bars.BaseThick = 300;
+    bars.WallThick = 200;
+    bars.WallHeight = 1400;
+    bars.Length = 1000;
+    bars.MainPitch = bars.VertPitch = 200;
+    bars.DistPitch = bars.HorizPitch = 250;
+    bars.MainSize = bars.VertSize = 1;
+    bars.DistSize = bars.HorizSize = 0;
+    const std::vector<std::int64_t> d10 = {bars.MainBarCount(1), bars.DistBarCount(1),
+                                           bars.VertBarCount(1), bars.HorizBarCount(1)};
+    const std::vector<std::int64_t> d13 = {bars.MainBarCount(2), bars.DistBarCount(2),
+                                           bars.VertBarCount(2), bars.HorizBarCount(2)};
+    EXPECT_EQ(d10, (std::vector<std::int64_t>{3, 5, 3, 7}));
+    EXPECT_EQ(d13, (std::vector<std::int64_t>{4, 2, 4, 1}));
+    EXPECT_EQ(bars.TotalLength(1, 1), 3 * 1400 + 5 * 1000 + 3 * 2050 + 7 * 1000);  // 22350
+    EXPECT_EQ(bars.TotalLength(1, 2), 4 * 1400 + 2 * 1000 + 4 * 2160 + 1 * 1000);  // 17240
+    EXPECT_EQ(BarGrams(22350, false), 13017);
+    EXPECT_EQ(BarGrams(17240, true), 17840);
+    EXPECT_EQ(bars.SectionArea(1), 70.0L);
+    vcl::testing::ScriptedServices services;
+    bars.Calc(1, services);
+    EXPECT_EQ(bars.WeightD10, 19);  // 13017 / 70 / 10 = 18.596
+    EXPECT_EQ(bars.WeightD13, 25);  // 17840 / 70 / 10 = 25.486
+}
+
 // The base's D13 edge main bars (+2) are counted only in the total length, not by MainBarCount.
 TEST(BarObjectBase, EdgeMainBarsAreD13WhenTheMainBarsAreD10) {
     TSR_CL_L bars;
