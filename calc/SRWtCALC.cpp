@@ -70,24 +70,26 @@ std::int64_t TSR_CL_L::MainBarCount(std::int64_t Which) const {
     return RowCount(MainSize, Which, MainPitch, Length);
 }
 
+// The stem's vertical bars stand along the structure: like the main bars they are spaced over
+// the strip, not across the base (the base foundation counts none).
 std::int64_t TSR_CL_L::VertBarCount(std::int64_t Which) const {
-    return RowCount(VertSize, Which, VertPitch, Width);
+    return RowCount(VertSize, Which, VertPitch, Length);
 }
 
 std::int64_t TSR_CL_L::DistBarCount(std::int64_t Which) const {
     const bool d10 = Which == kD10;
     const std::int64_t q = CeilQuotient(Width, DistPitch);
-    // Either double-layer flag gives the distribution bars their extra D13 edge bars.
-    const bool twin = BaseDouble || WallDouble;
+    // The bars of one layer: the layers are counted once, by the caller's layer factor, so the
+    // double-layer flags are not looked at here. A D13 row has the q + 1 bars of the other sizes.
     switch (DistSize) {
         case 0:
-            return d10 ? calc::Sub(q, 1) : (twin ? 4 : 2);
+            return d10 ? calc::Sub(q, 1) : 2;
         case 1: {
             const std::int64_t half = Add(q, 1) / 2;
-            return d10 ? half : Add(half, twin ? 2 : 1);
+            return d10 ? half : Add(half, 1);
         }
         case 2:
-            return d10 ? 0 : Add(q, 3);
+            return d10 ? 0 : Add(q, 1);
         default:
             return 0;
     }

@@ -15,7 +15,8 @@ std::int64_t BarCount(bool All, std::int64_t Pitch, std::int64_t Span);
 class TSR_CL_L {
   public:
     // Bar-size codes: 0 D10, 1 D10 and D13 alternating, 2 D13, -1 none.
-    std::int64_t Width = 0;       // mm across the section; length of a main bar
+    std::int64_t Width = 0;       // mm across the section; length of a main bar, span of the
+                                  // distribution bars
     std::int64_t BaseThick = 0;   // mm, base or bottom slab
     std::int64_t WallThick = 0;   // mm, one stem
     std::int64_t WallHeight = 0;  // mm, stem above the base
@@ -31,7 +32,8 @@ class TSR_CL_L {
     bool WallDouble = false;
     std::int64_t WeightD10 = 0;  // result
     std::int64_t WeightD13 = 0;  // result
-    std::int64_t Length = 0;     // mm along the structure; 1000 for a strip
+    std::int64_t Length = 0;     // mm along the structure; 1000 for a strip; span of the main and
+                                 // the vertical bars
 
     // Bars of one group and one size: Which 1 the D10 bars, any other value the D13 bars.
     std::int64_t MainBarCount(std::int64_t Which) const;

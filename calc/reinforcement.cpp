@@ -82,7 +82,10 @@ void WriteBarLines(SheetLines& sheet, const Reinforcement& r, std::int64_t concr
         return;
     }
     const char* unit = r.per_place ? "㎏／ヶ所" : "㎏／ｍ3";
-    const std::string quote = "　 :=ＲＣ全量[" + NumText(concrete) + "]×";
+    // A wall or ditch multiplies its concrete by kg per m3; the base's figure is the kilograms of
+    // the place itself, so its lines quote no concrete to multiply.
+    const std::string quote =
+        r.per_place ? std::string("　 :=") : "　 :=ＲＣ全量[" + NumText(concrete) + "]×";
     if (r.d13 > 0) {
         if (r.d10 > 0)
             sheet.Add("異形鉄筋D10：" + NumText(r.d10) + "（ｔ）" + quote + Dec(r.weight_d10) +
@@ -91,8 +94,7 @@ void WriteBarLines(SheetLines& sheet, const Reinforcement& r, std::int64_t concr
         return;
     }
     // No D13 figure: one combined line in place of the D10 line, with the summed rate.
-    const std::string combined_quote = r.per_place ? std::string("　 :=") : quote;
-    sheet.Add("異形鉄筋D10+D13：" + NumText(r.d10) + "（ｔ）" + combined_quote +
+    sheet.Add("異形鉄筋D10+D13：" + NumText(r.d10) + "（ｔ）" + quote +
               Dec(Add(r.weight_d10, r.weight_d13)) + unit);
 }
 

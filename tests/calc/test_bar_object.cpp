@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 false,
                 false,
-                {6, 7, 8, 8},
+                {6, 7, 6, 8},
                 {0, 2, 0, 1},
-                38800,
+                6 * 1500 + 7 * 1000 + 6 * 1850 + 8 * 1000,
                 3000,
-                22597,
+                20442,
                 3104,
-                30,
+                27,
                 4},
         BarCase{"WallAllAlternating",
                 1,
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 false,
                 false,
-                {3, 4, 4, 4},
-                {4, 5, 5, 5},
-                19900,
-                25800,
-                11590,
-                26698,
-                15,
-                36},
+                {3, 4, 3, 4},
+                {4, 5, 4, 5},
+                3 * 1500 + 4 * 1000 + 3 * 1850 + 4 * 1000,
+                4 * 1500 + 5 * 1000 + 4 * 1960 + 5 * 1000,
+                10512,
+                24670,
+                14,
+                33},
         BarCase{"WallAllD13",
                 1,
                 1500,
@@ -117,15 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 false,
                 {0, 0, 0, 0},
-                {6, 11, 8, 9},
+                {6, 9, 6, 9},
                 0,
-                6 * 1500 + 11 * 1000 + 8 * 1960 + 9 * 1000,
+                6 * 1500 + 9 * 1000 + 6 * 1960 + 9 * 1000,
                 0,
-                46235,
+                40109,
                 0,
-                62},
+                53},
         // A double base layer doubles every base bar and lengthens each main bar by 2 x BaseThick;
-        // the distribution bars get their extra D13 edge bars from either flag.
+        // the distribution bars keep the 2 D13 edge bars of each layer, whatever the flags.
         BarCase{"WallDoubleBase",
                 1,
                 1500,
@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 true,
                 false,
-                {6, 7, 8, 8},
-                {0, 4, 0, 1},
-                62000,
-                9000,
-                36109,
-                9313,
-                48,
-                12},
+                {6, 7, 6, 8},
+                {0, 2, 0, 1},
+                6 * 2 * 2100 + 7 * 2 * 1000 + 6 * 1850 + 8 * 1000,
+                2 * 2 * 1000 + 1000,
+                33954,
+                5174,
+                45,
+                7},
         BarCase{"WallDoubleStem",
                 1,
                 1500,
@@ -154,14 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 false,
                 true,
-                {6, 7, 8, 8},
-                {0, 4, 0, 1},
-                9000 + 7000 + 2 * 8 * 1850 + 2 * 8000,
-                4000 + 2000,
-                35876,
-                6209,
-                48,
-                8},
+                {6, 7, 6, 8},
+                {0, 2, 0, 1},
+                9000 + 7000 + 2 * 6 * 1850 + 2 * 8000,
+                2000 + 2000,
+                31566,
+                4139,
+                42,
+                6},
         BarCase{"BaseAllD10",
                 2,
                 1200,
@@ -191,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 false,
                 {5, 5, 0, 0},
-                {0, 4, 0, 0},
+                {0, 2, 0, 0},
                 5 * 2 * 2800 + 5 * 2 * 2400,
-                2 * 2 * 2800 + 4 * 2 * 2400,
+                2 * 2 * 2800 + 2 * 2 * 2400,
                 30285,
-                31458,
+                21524,
                 30,
-                31},
+                22},
         BarCase{"DitchAllD10",
                 3,
                 1000,
@@ -217,6 +217,127 @@ INSTANTIATE_TEST_SUITE_P(
                 55,
                 13}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The distribution bars of one layer do not depend on the double-layer flags: the layers are
+// counted once, by the layer factor of the base. Width 1400 at 250: q = 6 (5.6 rounded up),
+// m = q + 1 = 7. Only the distribution bars are chosen, so the total length of a size is theirs:
+// count x layers x Length 1000.
+struct DistCase {
+    std::int32_t size;
+    bool base_double, wall_double;
+    std::int64_t d10, d13;
+};
+
+class Distribution : public ::testing::TestWithParam<DistCase> {};
+
+TEST_P(Distribution, CountsDoNotLookAtTheLayers) {
+    const DistCase& c = GetParam();
+    TSR_CL_L bars;
+    bars.Width = 1400;
+    bars.BaseThick = 300;
+    bars.Length = 1000;
+    bars.DistPitch = 250;
+    bars.DistSize = c.size;
+    bars.MainSize = bars.VertSize = bars.HorizSize = -1;
+    bars.BaseDouble = c.base_double;
+    bars.WallDouble = c.wall_double;
+    EXPECT_EQ(bars.DistBarCount(1), c.d10);
+    EXPECT_EQ(bars.DistBarCount(2), c.d13);
+    const std::int64_t layers = c.base_double ? 2 : 1;
+    EXPECT_EQ(bars.TotalLength(1, 1), c.d10 * layers * 1000);
+    EXPECT_EQ(bars.TotalLength(1, 2), c.d13 * layers * 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Distribution,
+                         ::testing::Values(
+                             // D10: q - 1 D10 and the 2 D13 edge bars.
+                             DistCase{0, false, false, 5, 2}, DistCase{0, true, false, 5, 2},
+                             DistCase{0, false, true, 5, 2}, DistCase{0, true, true, 5, 2},
+                             // D10,13: m div 2 D10, m div 2 + 1 D13.
+                             DistCase{1, false, false, 3, 4}, DistCase{1, true, false, 3, 4},
+                             DistCase{1, false, true, 3, 4}, DistCase{1, true, true, 3, 4},
+                             // D13: q + 1, as many bars as the other sizes.
+                             DistCase{2, false, false, 0, 7}, DistCase{2, true, false, 0, 7},
+                             DistCase{2, false, true, 0, 7}, DistCase{2, true, true, 0, 7}),
+                         [](const auto& info) {
+                             const DistCase& c = info.param;
+                             return "Size" + std::to_string(c.size) +
+                                    (c.base_double ? "Base" : "") + (c.wall_double ? "Wall" : "") +
+                                    (c.base_double || c.wall_double ? "Double" : "Single");
+                         });
+
+// The stem's vertical bars stand along the structure: they are spaced over the 1 m strip, so
+// neither their number nor the D13 length changes with the base width of a wall or the outer
+// width of a ditch. D13 in the vertical bars only, every other group D10.
+struct StripWidthCase {
+    const char* name;
+    int mode;
+    std::int64_t base_thick, wall_thick, wall_height;
+    std::int64_t widths[3];
+    std::int64_t d13_length;  // the same for every width
+};
+
+class StripWidth : public ::testing::TestWithParam<StripWidthCase> {};
+
+TEST_P(StripWidth, VerticalBarsDoNotFollowTheWidth) {
+    const StripWidthCase& c = GetParam();
+    for (std::int64_t width : c.widths) {
+        TSR_CL_L bars;
+        bars.Width = width;
+        bars.BaseThick = c.base_thick;
+        bars.WallThick = c.wall_thick;
+        bars.WallHeight = c.wall_height;
+        bars.Length = 1000;
+        bars.MainPitch = bars.DistPitch = bars.VertPitch = bars.HorizPitch = 200;
+        bars.VertSize = 2;
+        EXPECT_EQ(bars.VertBarCount(2), 6) << "width " << width;  // 1000 div 200 + 1
+        EXPECT_EQ(bars.VertBarCount(1), 0) << "width " << width;
+        EXPECT_EQ(bars.TotalLength(c.mode, 2), c.d13_length) << "width " << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StripWidth,
+    ::testing::Values(
+        // Wall: 6 vertical bars of 1400 + 300 + 460, the 2 distribution and 1 horizontal edge
+        // bars of 1000.
+        StripWidthCase{"Wall", 1, 300, 200, 1400, {700, 1400, 2800}, 6 * 2160 + 2 * 1000 + 1000},
+        // Ditch: both side walls, 6 vertical bars of 750 + 150 + 460 and 1 horizontal edge bar
+        // each, and the 2 distribution edge bars.
+        StripWidthCase{
+            "Ditch", 3, 150, 120, 750, {700, 1400, 2800}, 2 * 6 * 1360 + 2 * 1000 + 2 * 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sample property's wall 擁壁Ａ通り with 鉄筋計算, as the manual's 鉄筋の数え方 works it: base
+// 1400 x 300, stem 200 wide and 1400 high; D10,13 @200 main, D10 @250 distribution, D10,13 @200
+// vertical, D10 @250 horizontal, single layers.
+TEST(BarObjectStrip, SampleWallAsTheManualCountsIt) {
+    TSR_CL_L bars;
+    bars.Width = 1400;
+    bars.BaseThick = 300;
+    bars.WallThick = 200;
+    bars.WallHeight = 1400;
+    bars.Length = 1000;
+    bars.MainPitch = bars.VertPitch = 200;
+    bars.DistPitch = bars.HorizPitch = 250;
+    bars.MainSize = bars.VertSize = 1;
+    bars.DistSize = bars.HorizSize = 0;
+    const std::vector<std::int64_t> d10 = {bars.MainBarCount(1), bars.DistBarCount(1),
+                                           bars.VertBarCount(1), bars.HorizBarCount(1)};
+    const std::vector<std::int64_t> d13 = {bars.MainBarCount(2), bars.DistBarCount(2),
+                                           bars.VertBarCount(2), bars.HorizBarCount(2)};
+    EXPECT_EQ(d10, (std::vector<std::int64_t>{3, 5, 3, 7}));
+    EXPECT_EQ(d13, (std::vector<std::int64_t>{4, 2, 4, 1}));
+    EXPECT_EQ(bars.TotalLength(1, 1), 3 * 1400 + 5 * 1000 + 3 * 2050 + 7 * 1000);  // 22350
+    EXPECT_EQ(bars.TotalLength(1, 2), 4 * 1400 + 2 * 1000 + 4 * 2160 + 1 * 1000);  // 17240
+    EXPECT_EQ(BarGrams(22350, false), 13017);
+    EXPECT_EQ(BarGrams(17240, true), 17840);
+    EXPECT_EQ(bars.SectionArea(1), 70.0L);
+    vcl::testing::ScriptedServices services;
+    bars.Calc(1, services);
+    EXPECT_EQ(bars.WeightD10, 19);  // 13017 / 70 / 10 = 18.596
+    EXPECT_EQ(bars.WeightD13, 25);  // 17840 / 70 / 10 = 25.486
+}
 
 // The base's D13 edge main bars (+2) are counted only in the total length, not by MainBarCount.
 TEST(BarObjectBase, EdgeMainBarsAreD13WhenTheMainBarsAreD10) {

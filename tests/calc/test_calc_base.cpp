@@ -68,8 +68,8 @@ TEST_F(Base, WorkedBaseSheetAndSummary) {
         "普 通 型 枠：   7.00（ｍ2）　:=型枠全数量［  10.00］－打放し型枠［   3.00］",
         "　　　　　　　　 (型枠全数量):=（   2.00＋   3.00）×２×   1.00",
         "打 放 型 枠：   3.00（ｍ2）　:（仕上げより）",
-        "異形鉄筋D10：   0.04（ｔ）　 :=ＲＣ全量[   6.00]×36㎏／ヶ所",
-        "異形鉄筋D13：   0.01（ｔ）　 :=ＲＣ全量[   6.00]×10㎏／ヶ所",
+        "異形鉄筋D10：   0.04（ｔ）　 :=36㎏／ヶ所",
+        "異形鉄筋D13：   0.01（ｔ）　 :=10㎏／ヶ所",
         "",
         "",
         "天端仕上：笠木 :    6.00（ｍ2）",
@@ -133,8 +133,7 @@ TEST_F(Base, ZeroWidthIsCalculatedAsItStands) {
     EXPECT_EQ(LineStarting("ＲＣ:全  量"), "ＲＣ:全  量：   0.00（ｍ3）　:=ﾍﾞｰｽ(   0.00)");
     EXPECT_EQ(LineStarting("天端仕上"), "天端仕上：笠木 :    0.00（ｍ2）");
     // The bar object spans L by 0: one D10 main bar and the two D13 edge bars.
-    EXPECT_EQ(LineStarting("異形鉄筋"),
-              "異形鉄筋D13：   0.01（ｔ）　 :=ＲＣ全量[   0.00]×6㎏／ヶ所");
+    EXPECT_EQ(LineStarting("異形鉄筋"), "異形鉄筋D13：   0.01（ｔ）　 :=6㎏／ヶ所");
     EXPECT_TRUE(services.Messages().empty());
 }
 
@@ -192,6 +191,46 @@ INSTANTIATE_TEST_SUITE_P(
                        "表面下地：特殊打放補修 :    3.00（ｍ2）：（表面仕上げより）"},
         BaseFinishCase{"MortarHoldsTaAndMo", "モルタル", "N22", "<none>", "  10.00", "<none>"},
         BaseFinishCase{"Empty", "", "N22", "<none>", "  10.00", "<none>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The bar object gives the base's kilograms for the place, not a rate per m3: its separate D10
+// and D13 lines give those kilograms as their formula, as the combined line does, and quote no
+// concrete (1 x 36 kg, not 6.00 x 36).
+struct BaseBarCase {
+    const char* name;
+    int main_size, dist_size;
+    std::vector<std::string> lines;
+};
+
+class BaseBars : public Base, public ::testing::WithParamInterface<BaseBarCase> {};
+
+TEST_P(BaseBars, SeparateLinesGiveTheKilogramsOfThePlace) {
+    const BaseBarCase& c = GetParam();
+    Pickup p = TypicalBase();
+    p.radios = {{"RG_BL", c.main_size}, {"RG_HL", c.dist_size}};
+    Run(p);
+    EXPECT_TRUE(services.Messages().empty());
+    EXPECT_EQ(LinesFrom("異形鉄筋", 3), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BaseBars,
+    ::testing::Values(
+        // Width 3000, Length 2000: main 11 D10 + the 2 D13 edge bars of 3000; distribution
+        // q = 15: 14 D10 + 2 D13 of 2000. D10 61000 mm, 35526 g, 36 kg; D13 10000 mm, 10348 g,
+        // 10 kg.
+        BaseBarCase{"D10",
+                    0,
+                    0,
+                    {"異形鉄筋D10：   0.04（ｔ）　 :=36㎏／ヶ所",
+                     "異形鉄筋D13：   0.01（ｔ）　 :=10㎏／ヶ所", ""}},
+        // Main 11 positions: 5 D10 + 6 D13 of 3000; distribution m = 16: 8 D10 + 9 D13 of 2000.
+        // D10 31000 mm, 18054 g, 18 kg (0.02 t); D13 36000 mm, 37253 g, 37 kg (0.04 t).
+        BaseBarCase{"Alternating",
+                    1,
+                    1,
+                    {"異形鉄筋D10：   0.02（ｔ）　 :=18㎏／ヶ所",
+                     "異形鉄筋D13：   0.04（ｔ）　 :=37㎏／ヶ所", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Base, SmallD13WeightIsMergedIntoD10PerPlace) {

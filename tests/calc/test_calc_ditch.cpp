@@ -269,11 +269,40 @@ TEST_F(DitchTest, ZeroD13IsMergedAndTheCombinedLineReplacesD10) {
     for (const char* e : {"REdit12", "REdit13", "REdit14", "REdit15"}) p.texts[e] = "200";
     p.texts["REdit1"] = "1000";
     Run(p);
-    // Section B x Tb + 2 x (De - Tb) x W = 5 + 10 hundredths of a m2 on a 1 m strip.
+    // Section B x Tb + 2 x (De - Tb) x W = 5 + 10 hundredths of a m2 on a 1 m strip; 87 + 28
+    // kg/m3: R(15 x 115 / 1000) = R(1.725) = 2.
     EXPECT_EQ(services.Messages(), std::vector<std::string>{calc::kD13MergeNotice});
     EXPECT_FALSE(HasLineStarting("異形鉄筋D10："));
     EXPECT_EQ(LineStarting("異形鉄筋"),
-              "異形鉄筋D10+D13：   0.01（ｔ）　 :=ＲＣ全量[   0.15]×93㎏／ｍ3");
+              "異形鉄筋D10+D13：   0.02（ｔ）　 :=ＲＣ全量[   0.15]×115㎏／ｍ3");
+}
+
+// Both walls' vertical bars are counted along the ditch (6 at 200 on the 1 m strip), not across
+// its outer width: with D13 in the vertical bars only, the D13 tonnage stays 0.17 t whatever the
+// outer width. D13 per 1 m strip: 2 x 6 x (500 + 100 + 460) + 2 x 1000 + 2 x 1000 = 16720 mm,
+// 17302 g.
+TEST_F(DitchTest, VerticalBarWeightDoesNotFollowTheOuterWidth) {
+    struct WidthCase {
+        const char* width;
+        const char* d13_line;
+    };
+    const WidthCase cases[] = {
+        // section 5 + 10 = 15: R(17302 / 150) = 115; R(150 x 115 / 1000) = R(17.25) = 17
+        {"500", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[   1.50]×115㎏／ｍ3"},
+        // section 20: R(86.51) = 87; R(200 x 87 / 1000) = R(17.4) = 17
+        {"1000", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[   2.00]×87㎏／ｍ3"},
+        // section 30: R(57.67) = 58; R(300 x 58 / 1000) = R(17.4) = 17
+        {"2000", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[   3.00]×58㎏／ｍ3"},
+    };
+    for (const WidthCase& c : cases) {
+        Pickup p = WorkedDitch();
+        p.checks = {"CheckBox1"};
+        p.radios = {{"RG_BL", 0}, {"RG_HL", 0}, {"RG_TL", 2}, {"RG_YL", 0}};
+        for (const char* e : {"REdit12", "REdit13", "REdit14", "REdit15"}) p.texts[e] = "200";
+        p.texts["REdit7"] = c.width;
+        Run(p);
+        EXPECT_EQ(LineStarting("異形鉄筋D13"), c.d13_line) << "outer width " << c.width;
+    }
 }
 
 TEST_F(DitchTest, KindMarkerAndNoLevelling) {

@@ -73,7 +73,7 @@ TEST_F(Wall, WorkedWallSheet) {
         "普 通 型 枠：  28.00（ｍ2）　:=型枠全数量［  36.00］－打放し型枠［   8.00］",
         "　　　　　　　　 (型枠全数量):=   1.80×  10.00×２",
         "打 放 型 枠：   8.00（ｍ2）　:（仕上げより）",
-        "異形鉄筋D10：   0.25（ｔ）　 :=ＲＣ全量[   8.25]×30㎏／ｍ3",
+        "異形鉄筋D10：   0.22（ｔ）　 :=ＲＣ全量[   8.25]×27㎏／ｍ3",
         "異形鉄筋D13：   0.03（ｔ）　 :=ＲＣ全量[   8.25]×4㎏／ｍ3",
         "",
         "水抜ﾊﾟｲﾌﾟ：3（ヶ所）",
@@ -101,7 +101,7 @@ TEST_F(Wall, SummaryComesBeforeTheSheetIsWritten) {
         "根  切  量 ;  18.75\n\r残 土 処 分;   7.80\n\r砕       石;   1.70\n\r"
         "均 し コ ン;   0.85\n\rＲＣ:ﾍﾞ ｰ ｽ;   4.50\n\rＲＣ:立上り;   3.75\n\r"
         "ＲＣ:残土用;   5.25\n\r普 通 型 枠;  28.00\n\r打 放 型 枠;   8.00\n\r"
-        "異形鉄筋D10;   0.25\n\r異形鉄筋D13;   0.03\n\r簡 易 山 止; :    0.00\n\r"
+        "異形鉄筋D10;   0.22\n\r異形鉄筋D13;   0.03\n\r簡 易 山 止; :    0.00\n\r"
         "             :    0.00\n\r水抜ﾊﾟｲﾌﾟ;3\n\r天端仕上:笠木 :   10.00\n\r"
         "表面仕上:塗装 :   12.00\n\r表面下地:下地モルタル :   12.00\n\r"
         "裏面仕上:打放補修 :    8.00\n\r裏面下地: :    8.00";
@@ -258,9 +258,35 @@ TEST_F(Wall, SmallD13WeightIsMergedIntoD10) {
     EXPECT_EQ(services.Messages(), std::vector<std::string>{calc::kD13MergeNotice});
     EXPECT_FALSE(HasLineStarting("異形鉄筋D10："));
     EXPECT_FALSE(HasLineStarting("異形鉄筋D13"));
-    // VRC 0.45 + 0.38; weights 30 + 4 kg/m3: R(83 x 34 / 1000) = 3.
+    // VRC 0.45 + 0.38; weights 27 + 4 kg/m3: R(83 x 31 / 1000) = 3.
     EXPECT_EQ(LineStarting("異形鉄筋"),
-              "異形鉄筋D10+D13：   0.03（ｔ）　 :=ＲＣ全量[   0.83]×34㎏／ｍ3");
+              "異形鉄筋D10+D13：   0.03（ｔ）　 :=ＲＣ全量[   0.83]×31㎏／ｍ3");
+}
+
+// The stem's vertical bars are counted along the wall (6 at 200 on the 1 m strip), not across the
+// base: with D13 in the vertical bars only, the D13 tonnage stays 0.17 t whatever the base width.
+// D13 per 1 m strip: 6 x (1500 + 300 + 460) + 2 x 1000 + 1000 = 16560 mm, 17136 g; the section
+// (0.01 m2) and the concrete of the 10 m wall (0.01 m3) grow with the base, the rate falls.
+TEST_F(Wall, VerticalBarWeightDoesNotFollowTheBaseWidth) {
+    struct WidthCase {
+        const char* width;
+        const char* d13_line;
+    };
+    const WidthCase cases[] = {
+        // section 22.5 + 37.5 = 60: R(17136 / 600) = 29; R(600 x 29 / 1000) = R(17.4) = 17
+        {"750", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[   6.00]×29㎏／ｍ3"},
+        // section 82.5: R(20.77) = 21; R(825 x 21 / 1000) = R(17.325) = 17
+        {"1500", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[   8.25]×21㎏／ｍ3"},
+        // section 127.5: R(13.44) = 13; R(1275 x 13 / 1000) = R(16.575) = 17
+        {"3000", "異形鉄筋D13：   0.17（ｔ）　 :=ＲＣ全量[  12.75]×13㎏／ｍ3"},
+    };
+    for (const WidthCase& c : cases) {
+        Pickup p = TypicalWall();
+        p.radios["RG_TL"] = 2;
+        p.texts["REdit7"] = c.width;
+        Run(p);
+        EXPECT_EQ(LineStarting("異形鉄筋D13"), c.d13_line) << "base width " << c.width;
+    }
 }
 
 TEST_F(Wall, RefusedBarsGiveOneCombinedZeroLine) {
