@@ -22,8 +22,8 @@ void WriteExcavationLine(SheetLines& sheet, std::int64_t volume, const std::stri
 
 void WriteSingleDepthFormula(SheetLines& sheet, std::int64_t width, std::int64_t depth,
                              std::int64_t length) {
-    sheet.Add("　　　　　　　　　　　　　　 :=[延L]" + MetreText(width) + "×[D]" +
-              MetreText(depth) + "×[H]" + MetreText(length));
+    sheet.Add("　　　　　　　　　　　　　　 :=[W]" + MetreText(width) + "×[H]" + MetreText(depth) +
+              "×[L]" + MetreText(length));
 }
 
 void WriteSoilLines(SheetLines& sheet, bool excavated_soil, const SoilFigures& soil,

@@ -15,7 +15,7 @@ std::string Factors(std::initializer_list<std::int64_t> mm);
 
 // "根  切   量：" with the volume in m3, and `remark` after the unit.
 void WriteExcavationLine(SheetLines& sheet, std::int64_t volume, const std::string& remark = {});
-// The single-depth formula line of the wall and the ditch: "[延L]" width, "[D]" depth, "[H]"
+// The single-depth formula line of the wall and the ditch: "[W]" width, "[H]" depth, "[L]"
 // length.
 void WriteSingleDepthFormula(SheetLines& sheet, std::int64_t width, std::int64_t depth,
                              std::int64_t length);

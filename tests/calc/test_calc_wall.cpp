@@ -58,7 +58,7 @@ TEST_F(Wall, WorkedWallSheet) {
         "300",
         "250",
         "根  切   量：  18.75（ｍ3）",
-        "　　　　　　　　　　　　　　 :=[延L]   2.50×[D]   0.75×[H]  10.00",
+        "　　　　　　　　　　　　　　 :=[W]   2.50×[H]   0.75×[L]  10.00",
         "不用土 処分：   7.80（ｍ3）　［場外搬出］",
         "　　　　　　　　　　　　　　 :=砕石(   1.70)+均しｺﾝ(   0.85)+ＲＣ残土用(   5.25)",
         "埋  戻  し ：  10.95（ｍ3）　［根切土使用］",
@@ -225,7 +225,7 @@ TEST_F(Wall, EqualFinishHeightsKeepTheSingleDepthForm) {
     p.marks = {"S1", "N1001", "N4", "N8", "M1", "K3"};
     Run(p);
     EXPECT_EQ(LineStarting("根  切"), "根  切   量：  18.75（ｍ3）");
-    EXPECT_TRUE(HasLineStarting("　　　　　　　　　　　　　　 :=[延L]"));
+    EXPECT_TRUE(HasLineStarting("　　　　　　　　　　　　　　 :=[W]"));
 }
 
 TEST_F(Wall, GroundLevelDifferenceShrinksTheConcreteBelowGround) {
