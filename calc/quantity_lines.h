@@ -61,7 +61,8 @@ struct RetainingSides {
 };
 RetainingSides SimpleRetainingSides(const TForm1Design& form);
 
-// Simple earth retaining lines, each only when its length is above 0.
+// Simple earth retaining lines, each only when its length is above 0; the back line alone begins
+// with the item's name.
 void WriteRetainingLines(SheetLines& sheet, const std::string& front_text, std::int64_t front,
                          const std::string& back_text, std::int64_t back);
 

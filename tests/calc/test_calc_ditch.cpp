@@ -181,7 +181,7 @@ TEST_F(DitchTest, TopFinishCoversBothWalls) {
 struct RetainingCase {
     const char* name;
     const char* mark;
-    bool front, back;
+    std::vector<std::string> lines;  // between the bar line's empty line and the next empty line
 };
 
 class DitchRetaining : public DitchTest, public ::testing::WithParamInterface<RetainingCase> {};
@@ -191,18 +191,24 @@ TEST_P(DitchRetaining, RowsByTheMarkedItem) {
     std::erase(p.marks, "N8");
     p.marks.push_back(GetParam().mark);
     Run(p);
-    EXPECT_EQ(LineStarting("簡易山止（表面）"),
-              GetParam().front ? "簡易山止（表面）：表面H=750 :   10.00（ｍ）" : "<none>");
-    EXPECT_EQ(LineStarting("　　　　（裏面）"),
-              GetParam().back ? "　　　　（裏面）：裏面H=750 :   10.00（ｍ）" : "<none>");
+    std::vector<std::string> lines = LinesFrom("異形鉄筋", 2 + GetParam().lines.size() + 1);
+    ASSERT_EQ(lines.size(), 2 + GetParam().lines.size() + 1);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 1), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DitchRetaining,
-                         ::testing::Values(RetainingCase{"None", "N8", false, false},
-                                           RetainingCase{"Front", "H1", true, false},
-                                           RetainingCase{"Back", "U1", false, true},
-                                           RetainingCase{"Both", "R2", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DitchRetaining,
+    ::testing::Values(RetainingCase{"None", "N8", {}},
+                      RetainingCase{"Front", "H1", {"簡易山止（表面）：表面H=750 :   10.00（ｍ）"}},
+                      // Without a front line the back line carries the item's name.
+                      RetainingCase{"Back", "U1", {"簡易山止（裏面）：裏面H=750 :   10.00（ｍ）"}},
+                      RetainingCase{"Both",
+                                    "R2",
+                                    {"簡易山止（表面）：表面H=750 :   10.00（ｍ）",
+                                     "　　　　（裏面）：裏面H=750 :   10.00（ｍ）"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DitchStopCase {
     const char* name;

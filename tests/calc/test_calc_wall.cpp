@@ -209,9 +209,11 @@ TEST_F(Wall, EmbedmentDifferenceTakesTheBackDepth) {
                   "     ＲＣ:残土用：   4.75（ｍ3）:=ﾍﾞｰｽ(   4.50)",
                   "   　　 　　　　　　　　　　　　＋立上り[GL以下](   0.25×   0.10×  10.00)",
               }));
-    // The back is retained to its own depth: hF + Dx - hB.
-    EXPECT_EQ(LineStarting("　　　　（裏面）"), "　　　　（裏面）：裏面H=550 :   10.00（ｍ）");
+    // The back is retained to its own depth: hF + Dx - hB. Without a front line the back line
+    // carries the item's name.
+    EXPECT_EQ(LineStarting("簡易山止（裏面）"), "簡易山止（裏面）：裏面H=550 :   10.00（ｍ）");
     EXPECT_FALSE(HasLineStarting("簡易山止（表面）"));
+    EXPECT_FALSE(HasLineStarting("　　　　（裏面）"));
 
     p.texts["REdit3"] = "1200";  // the ground on the back stands below the top of the base
     Run(p);
