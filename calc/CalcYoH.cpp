@@ -95,6 +95,11 @@ bool Compute(TForm1Design& form, vcl::Services& services, Wall& w) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
+    // The method's earthwork needs the existing ground below the structure's bottom.
+    if (form.A1.Checked() && in.g > in.E) {
+        services.ShowMessage(kGroundLevelRefusal);
+        return false;
+    }
     w.Bx = Add(in.B, w.P);
     w.Dx = Add(Add(in.E, in.tL), in.tS);
     w.Ht = Add(in.E, in.hF);

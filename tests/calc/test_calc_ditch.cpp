@@ -259,6 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {calc::kZeroSectionStop}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 根切ﾗｲﾝ差異 larger than the ditch's depth (600): its bottom would stand above the existing
+// ground. The refusal comes right after the length test, before the depth's.
+class DitchGroundLevel : public DitchTest,
+                         public ::testing::WithParamInterface<calc_test::GroundLevelCase> {};
+
+TEST_P(DitchGroundLevel, RefusedWhenLargerThanTheEmbedment) {
+    ExpectGroundLevelCase(WorkedDitch(), GetParam(), [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DitchGroundLevel,
+    ::testing::Values(
+        calc_test::GroundLevelCase{
+            "LargerThanTheEmbedment", {{"REdit17", "610"}}, true, {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"BeforeTheDepth",
+                                   {{"REdit17", "100"}, {"REdit4", "90"}},
+                                   true,
+                                   {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"EqualToTheEmbedment", {{"REdit17", "600"}}, true, {}},
+        calc_test::GroundLevelCase{"NotMarked", {{"REdit17", "700"}}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DitchTest, Depth95ReadsAs100AndPasses) {
     Pickup p = WorkedDitch();
     p.texts["REdit4"] = "95";

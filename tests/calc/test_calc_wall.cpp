@@ -166,6 +166,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {calc::kOverflowStop}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- 根切ﾗｲﾝ差異 larger than the embedment (600): the wall's bottom would stand above the existing
+// ground. The refusal comes right after the length test, before the back height's.
+
+class WallGroundLevel : public Wall,
+                        public ::testing::WithParamInterface<calc_test::GroundLevelCase> {};
+
+TEST_P(WallGroundLevel, RefusedWhenLargerThanTheEmbedment) {
+    ExpectGroundLevelCase(TypicalWall(), GetParam(), [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallGroundLevel,
+    ::testing::Values(
+        calc_test::GroundLevelCase{
+            "LargerThanTheEmbedment", {{"REdit17", "610"}}, true, {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"BeforeTheBackHeight",
+                                   {{"REdit17", "610"}, {"REdit3", "1710"}},
+                                   true,
+                                   {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"EqualToTheEmbedment", {{"REdit17", "600"}}, true, {}},
+        calc_test::GroundLevelCase{"NotMarked", {{"REdit17", "700"}}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Wall, BackHeightOfFullFrontLess100Passes) {
     Pickup p = TypicalWall();
     p.texts["REdit3"] = "1700";
