@@ -82,6 +82,11 @@ bool Compute(TForm1Design& form, vcl::Services& services, Base& b) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
+    // The method's earthwork needs the existing ground below the structure's bottom.
+    if (form.A1.Checked() && in.Gd > in.De) {
+        services.ShowMessage(kGroundLevelRefusal);
+        return false;
+    }
     // The extra width and depth of side 1 serve all four sides.
     b.W1 = RoundTo10(ExtraWidth(form, services, kFront));
     b.D1 = RoundTo10(ExcavDepth(form, services, kFront));

@@ -79,6 +79,11 @@ bool Compute(TForm1Design& form, vcl::Services& services, Ditch& d) {
         services.ShowMessage(kLengthRefusal);
         return false;
     }
+    // The method's earthwork needs the existing ground below the structure's bottom.
+    if (form.A1.Checked() && in.g > in.De) {
+        services.ShowMessage(kGroundLevelRefusal);
+        return false;
+    }
     d.Bx = Add(in.B, d.P);
     d.Dx = Add(Add(in.De, in.Tl), in.Ts);
     d.d1 = RoundTo10(ExcavDepth(form, services, kFront));

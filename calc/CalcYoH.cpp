@@ -42,8 +42,9 @@ WallInput ReadInput(const TForm1Design& form, vcl::Services& services) {
 struct Wall {
     WallInput in;
     std::int64_t P = 0, Bx = 0, Dx = 0, Ht = 0, w1 = 0, d1 = 0, w2 = 0, d2 = 0;
-    bool two_depths = false;       // the embedment difference is used and the faces differ
-    bool stem_below_back = false;  // the back stands higher out of the ground than the front
+    // The embedment difference is used and the faces differ: the back is dug to its own depth and
+    // the concrete below ground is measured to the back ground, in which the structure stands.
+    bool two_depths = false;
     std::int64_t Vstone = 0, Vlev = 0, Vbase = 0, Vstem = 0, VRC = 0, Vexc = 0, VGL = 0;
     std::int64_t Vdisp = 0, Vback = 0, Aform = 0, Aexp = 0, Aord = 0, Sfront = 0, Sback = 0;
     std::string TXfront, TXback;
@@ -70,7 +71,7 @@ void SimpleRetaining(const TForm1Design& form, Wall& w) {
 // The concrete below the ground line, which displaces excavated soil.
 void BelowGroundConcrete(Wall& w) {
     const WallInput& in = w.in;
-    if (w.stem_below_back) {
+    if (w.two_depths) {
         const std::int64_t h = Sub(Sub(w.Ht, in.hB), in.g);
         w.VGL = h < in.tB ? Volume(Mul(in.B, h, in.L))
                           : Add(Volume(Mul(in.W, Sub(h, in.tB), in.L)), w.Vbase);
@@ -92,6 +93,11 @@ bool Compute(TForm1Design& form, vcl::Services& services, Wall& w) {
     w.P = Add(RoundTo10(SideProtrusion(form, kFront)), RoundTo10(SideProtrusion(form, kBack)));
     if (in.L <= 0) {
         services.ShowMessage(kLengthRefusal);
+        return false;
+    }
+    // The method's earthwork needs the existing ground below the structure's bottom.
+    if (form.A1.Checked() && in.g > in.E) {
+        services.ShowMessage(kGroundLevelRefusal);
         return false;
     }
     w.Bx = Add(in.B, w.P);
@@ -117,7 +123,6 @@ bool Compute(TForm1Design& form, vcl::Services& services, Wall& w) {
         w.Vexc = Volume(Mul(Add(Add(Mul(w.w1, w.d1), Mul(w.w2, w.d2)), Mul(in.B, w.d2)), in.L));
     else
         w.Vexc = Volume(Mul(Add(Add(w.w1, in.B), w.w2), w.d1, in.L));
-    w.stem_below_back = in.hF < in.hB && form.N4.Checked();
     BelowGroundConcrete(w);
     const std::int64_t displaced = Add(Add(w.Vstone, w.Vlev), w.VGL);
     w.Vback = Sub(w.Vexc, displaced);
@@ -207,16 +212,15 @@ void WriteConcrete(SheetLines& sheet, const Wall& w) {
     WriteConcreteTotal(sheet, w.VRC, w.Vbase, &w.Vstem);
     WriteConcreteLine(sheet, kConcreteBase, w.Vbase, Factors({in.B, in.tB, in.L}));
     WriteConcreteLine(sheet, kConcreteStem, w.Vstem, Factors({in.W, Sub(w.Ht, in.tB), in.L}));
-    const std::int64_t top_of_ground =
-        w.stem_below_back ? Sub(Sub(w.Ht, in.hB), in.g) : Sub(in.E, in.g);
+    const std::int64_t top_of_ground = w.two_depths ? Sub(Sub(w.Ht, in.hB), in.g) : Sub(in.E, in.g);
     if (top_of_ground < in.tB) {
         WriteConcreteLine(sheet, kConcreteBelowGl, w.VGL,
                           "ﾍﾞｰｽ[GL以下](" + Factors({in.B, top_of_ground, in.L}) + ")");
         return;
     }
     WriteConcreteLine(sheet, kConcreteBelowGl, w.VGL, "ﾍﾞｰｽ(" + NumText(w.Vbase) + ")");
-    const char* indent = w.stem_below_back ? "   　　 　　　　　　　　　　　　＋立上り[GL以下]("
-                                           : "   　　　　　　　　 　　　　　　＋立上り[GL以下](";
+    const char* indent = w.two_depths ? "   　　 　　　　　　　　　　　　＋立上り[GL以下]("
+                                      : "   　　　　　　　　 　　　　　　＋立上り[GL以下](";
     sheet.Add(indent + Factors({in.W, Sub(top_of_ground, in.tB), in.L}) + ")");
 }
 

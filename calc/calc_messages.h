@@ -7,6 +7,10 @@ namespace calc {
 inline constexpr const char* kLengthRefusal = "問題点を訂正して再度実行して下さい";
 // The back finish height (or the ditch depth) is implausible.
 inline constexpr const char* kBackHeightRefusal = "無理な数字だと思いますが？ >> 裏面高さ";
+// With 根切ﾗｲﾝ差異 the GL difference is larger than the embedment: the structure's bottom would
+// stand above the existing ground.
+inline constexpr const char* kGroundLevelRefusal =
+    "無理な数字だと思いますが？ >> 設計GLと平均GLの差";
 // The bar object cannot work with the pitches or sizes chosen.
 inline constexpr const char* kBarRefusal = "現在の配筋では計算出来ません";
 // The D13 weight is merged into the D10 weight.

@@ -22,8 +22,8 @@ void WriteExcavationLine(SheetLines& sheet, std::int64_t volume, const std::stri
 
 void WriteSingleDepthFormula(SheetLines& sheet, std::int64_t width, std::int64_t depth,
                              std::int64_t length) {
-    sheet.Add("　　　　　　　　　　　　　　 :=[延L]" + MetreText(width) + "×[D]" +
-              MetreText(depth) + "×[H]" + MetreText(length));
+    sheet.Add("　　　　　　　　　　　　　　 :=[W]" + MetreText(width) + "×[H]" + MetreText(depth) +
+              "×[L]" + MetreText(length));
 }
 
 void WriteSoilLines(SheetLines& sheet, bool excavated_soil, const SoilFigures& soil,
@@ -81,7 +81,9 @@ RetainingSides SimpleRetainingSides(const TForm1Design& form) {
 void WriteRetainingLines(SheetLines& sheet, const std::string& front_text, std::int64_t front,
                          const std::string& back_text, std::int64_t back) {
     if (front > 0) sheet.Add(FinishLine("簡易山止（表面）：", front_text, front, kM));
-    if (back > 0) sheet.Add(FinishLine("　　　　（裏面）：", back_text, back, kM));
+    // The back line carries the item's name itself when no front line stands above it.
+    const char* back_label = front > 0 ? "　　　　（裏面）：" : "簡易山止（裏面）：";
+    if (back > 0) sheet.Add(FinishLine(back_label, back_text, back, kM));
 }
 
 std::string FinishLine(const char* label, const std::string& name, std::int64_t quantity,

@@ -15,7 +15,7 @@ std::string Factors(std::initializer_list<std::int64_t> mm);
 
 // "根  切   量：" with the volume in m3, and `remark` after the unit.
 void WriteExcavationLine(SheetLines& sheet, std::int64_t volume, const std::string& remark = {});
-// The single-depth formula line of the wall and the ditch: "[延L]" width, "[D]" depth, "[H]"
+// The single-depth formula line of the wall and the ditch: "[W]" width, "[H]" depth, "[L]"
 // length.
 void WriteSingleDepthFormula(SheetLines& sheet, std::int64_t width, std::int64_t depth,
                              std::int64_t length);
@@ -61,7 +61,8 @@ struct RetainingSides {
 };
 RetainingSides SimpleRetainingSides(const TForm1Design& form);
 
-// Simple earth retaining lines, each only when its length is above 0.
+// Simple earth retaining lines, each only when its length is above 0; the back line alone begins
+// with the item's name.
 void WriteRetainingLines(SheetLines& sheet, const std::string& front_text, std::int64_t front,
                          const std::string& back_text, std::int64_t back);
 

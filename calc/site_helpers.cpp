@@ -53,11 +53,13 @@ std::int64_t StandardRuleWidth(std::int64_t d) {
 }  // namespace
 
 std::int64_t ExtraWidth(const TForm1Design& form, vcl::Services& services, int side) {
-    const std::int64_t g = GroundLevelDifference(form, services);
+    // Every rule reads g first (a bad text shows its message here too), but none takes it off
+    // again: each works on the depth as ExcavDepth gives it, the depth the sheet prints.
+    static_cast<void>(GroundLevelDifference(form, services));
     const bool retained = RetainedSide(form, side);
     if (form.S1.Checked()) {
         if (retained) return std::min<std::int64_t>(50, ProtrusionWidth(form));
-        return StandardRuleWidth(ExcavDepth(form, services, side) - g);
+        return StandardRuleWidth(ExcavDepth(form, services, side));
     }
     if (form.Y1.Checked()) return retained ? 50 : 500;
     if (form.N6061.Checked()) {
@@ -69,8 +71,7 @@ std::int64_t ExtraWidth(const TForm1Design& form, vcl::Services& services, int s
     }
     if (form.N4541.Checked()) {
         if (retained) return 50;
-        return calc::Round(static_cast<long double>(ExcavDepth(form, services, side) - g) / 2) +
-               500;
+        return calc::Round(static_cast<long double>(ExcavDepth(form, services, side)) / 2) + 500;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct SoilCase {
     std::vector<std::string> marks;
     std::vector<std::string> lines;
     std::string summary_disposal;
+};
+
+// 根切ﾗｲﾝ差異 and the GL difference against the embedment: the texts put in (REdit17 and any
+// other), whether 根切ﾗｲﾝ差異 is marked, and the messages (the refusal, or none and a sheet).
+struct GroundLevelCase {
+    const char* name;
+    std::map<std::string, std::string> texts;
+    bool marked;
+    std::vector<std::string> messages;
 };
 
 class CalcFixture : public ::testing::Test {
@@ -70,6 +80,24 @@ class CalcFixture : public ::testing::Test {
         p.marks.push_back(retaining);
         run(p);
         return LinesFrom("砕       石", 2);
+    }
+    // Runs `run` on `p` with the GL difference of `c`: a refusal leaves the previous sheet, else
+    // the sheet is written.
+    template <typename RunPickup>
+    void ExpectGroundLevelCase(Pickup p, const GroundLevelCase& c, RunPickup run) {
+        for (const auto& [k, v] : c.texts) p.texts[k] = v;
+        if (c.marked) p.marks.push_back("A1");
+        p.marks.push_back("D2");  // no summary either when refused
+        form2.ListBox1.SetItems({"previous"});
+        run(p);
+        if (c.messages.empty()) {
+            ASSERT_EQ(services.Messages().size(), 1u);  // the summary
+            EXPECT_EQ(services.Messages()[0].rfind("根  切  量 ;", 0), 0u);
+            EXPECT_GT(Sheet().size(), 20u);
+        } else {
+            EXPECT_EQ(services.Messages(), c.messages);
+            EXPECT_EQ(Sheet(), std::vector<std::string>{"previous"});
+        }
     }
     // Runs `run` on `p` with the backfill soil of `c` (in place of 根切り土使用) and 画面表示, then
     // checks the soil lines and the disposal line of a summary of `summary_lines` lines.

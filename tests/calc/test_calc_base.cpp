@@ -126,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                      {calc::kOverflowStop}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 根切ﾗｲﾝ差異 larger than the depth below ground (700): the block would stand above the existing
+// ground.
+class BaseGroundLevel : public Base,
+                        public ::testing::WithParamInterface<calc_test::GroundLevelCase> {};
+
+TEST_P(BaseGroundLevel, RefusedWhenLargerThanTheEmbedment) {
+    ExpectGroundLevelCase(TypicalBase(), GetParam(), [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BaseGroundLevel,
+    ::testing::Values(
+        calc_test::GroundLevelCase{
+            "LargerThanTheEmbedment", {{"REdit17", "710"}}, true, {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"EqualToTheEmbedment", {{"REdit17", "700"}}, true, {}},
+        calc_test::GroundLevelCase{"NotMarked", {{"REdit17", "800"}}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Base, ZeroWidthIsCalculatedAsItStands) {
     Pickup p = TypicalBase();
     p.texts["REdit7"] = "0";

@@ -50,7 +50,7 @@ TEST_F(DitchTest, WorkedDitch) {
         "100",
         "100",
         "根  切   量：  11.25（ｍ3）",
-        "　　　　　　　　　　　　　　 :=[延L]   1.50×[D]   0.75×[H]  10.00",
+        "　　　　　　　　　　　　　　 :=[W]   1.50×[H]   0.75×[L]  10.00",
         "不用土 処分：   4.05（ｍ3）　［場外搬出］",
         "　　　　　　　　　　　　　　 :=砕石(   0.70)+均しｺﾝ(   0.35)+ＧＬ下体積(   3.00)",
         "埋  戻  し ：   7.20（ｍ3）　［根切土使用］",
@@ -181,7 +181,7 @@ TEST_F(DitchTest, TopFinishCoversBothWalls) {
 struct RetainingCase {
     const char* name;
     const char* mark;
-    bool front, back;
+    std::vector<std::string> lines;  // between the bar line's empty line and the next empty line
 };
 
 class DitchRetaining : public DitchTest, public ::testing::WithParamInterface<RetainingCase> {};
@@ -191,18 +191,24 @@ TEST_P(DitchRetaining, RowsByTheMarkedItem) {
     std::erase(p.marks, "N8");
     p.marks.push_back(GetParam().mark);
     Run(p);
-    EXPECT_EQ(LineStarting("簡易山止（表面）"),
-              GetParam().front ? "簡易山止（表面）：表面H=750 :   10.00（ｍ）" : "<none>");
-    EXPECT_EQ(LineStarting("　　　　（裏面）"),
-              GetParam().back ? "　　　　（裏面）：裏面H=750 :   10.00（ｍ）" : "<none>");
+    std::vector<std::string> lines = LinesFrom("異形鉄筋", 2 + GetParam().lines.size() + 1);
+    ASSERT_EQ(lines.size(), 2 + GetParam().lines.size() + 1);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 1), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DitchRetaining,
-                         ::testing::Values(RetainingCase{"None", "N8", false, false},
-                                           RetainingCase{"Front", "H1", true, false},
-                                           RetainingCase{"Back", "U1", false, true},
-                                           RetainingCase{"Both", "R2", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, DitchRetaining,
+    ::testing::Values(RetainingCase{"None", "N8", {}},
+                      RetainingCase{"Front", "H1", {"簡易山止（表面）：表面H=750 :   10.00（ｍ）"}},
+                      // Without a front line the back line carries the item's name.
+                      RetainingCase{"Back", "U1", {"簡易山止（裏面）：裏面H=750 :   10.00（ｍ）"}},
+                      RetainingCase{"Both",
+                                    "R2",
+                                    {"簡易山止（表面）：表面H=750 :   10.00（ｍ）",
+                                     "　　　　（裏面）：裏面H=750 :   10.00（ｍ）"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DitchStopCase {
     const char* name;
@@ -251,6 +257,28 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"REdit9", "0"}, {"REdit8", "0"}},
                       true,
                       {calc::kZeroSectionStop}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 根切ﾗｲﾝ差異 larger than the ditch's depth (600): its bottom would stand above the existing
+// ground. The refusal comes right after the length test, before the depth's.
+class DitchGroundLevel : public DitchTest,
+                         public ::testing::WithParamInterface<calc_test::GroundLevelCase> {};
+
+TEST_P(DitchGroundLevel, RefusedWhenLargerThanTheEmbedment) {
+    ExpectGroundLevelCase(WorkedDitch(), GetParam(), [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DitchGroundLevel,
+    ::testing::Values(
+        calc_test::GroundLevelCase{
+            "LargerThanTheEmbedment", {{"REdit17", "610"}}, true, {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"BeforeTheDepth",
+                                   {{"REdit17", "100"}, {"REdit4", "90"}},
+                                   true,
+                                   {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"EqualToTheEmbedment", {{"REdit17", "600"}}, true, {}},
+        calc_test::GroundLevelCase{"NotMarked", {{"REdit17", "700"}}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DitchTest, Depth95ReadsAs100AndPasses) {

@@ -58,7 +58,7 @@ TEST_F(Wall, WorkedWallSheet) {
         "300",
         "250",
         "根  切   量：  18.75（ｍ3）",
-        "　　　　　　　　　　　　　　 :=[延L]   2.50×[D]   0.75×[H]  10.00",
+        "　　　　　　　　　　　　　　 :=[W]   2.50×[H]   0.75×[L]  10.00",
         "不用土 処分：   7.80（ｍ3）　［場外搬出］",
         "　　　　　　　　　　　　　　 :=砕石(   1.70)+均しｺﾝ(   0.85)+ＲＣ残土用(   5.25)",
         "埋  戻  し ：  10.95（ｍ3）　［根切土使用］",
@@ -166,6 +166,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {calc::kOverflowStop}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- 根切ﾗｲﾝ差異 larger than the embedment (600): the wall's bottom would stand above the existing
+// ground. The refusal comes right after the length test, before the back height's.
+
+class WallGroundLevel : public Wall,
+                        public ::testing::WithParamInterface<calc_test::GroundLevelCase> {};
+
+TEST_P(WallGroundLevel, RefusedWhenLargerThanTheEmbedment) {
+    ExpectGroundLevelCase(TypicalWall(), GetParam(), [&](const Pickup& p) { Run(p); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WallGroundLevel,
+    ::testing::Values(
+        calc_test::GroundLevelCase{
+            "LargerThanTheEmbedment", {{"REdit17", "610"}}, true, {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"BeforeTheBackHeight",
+                                   {{"REdit17", "610"}, {"REdit3", "1710"}},
+                                   true,
+                                   {calc::kGroundLevelRefusal}},
+        calc_test::GroundLevelCase{"EqualToTheEmbedment", {{"REdit17", "600"}}, true, {}},
+        calc_test::GroundLevelCase{"NotMarked", {{"REdit17", "700"}}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Wall, BackHeightOfFullFrontLess100Passes) {
     Pickup p = TypicalWall();
     p.texts["REdit3"] = "1700";
@@ -209,9 +232,11 @@ TEST_F(Wall, EmbedmentDifferenceTakesTheBackDepth) {
                   "     ＲＣ:残土用：   4.75（ｍ3）:=ﾍﾞｰｽ(   4.50)",
                   "   　　 　　　　　　　　　　　　＋立上り[GL以下](   0.25×   0.10×  10.00)",
               }));
-    // The back is retained to its own depth: hF + Dx - hB.
-    EXPECT_EQ(LineStarting("　　　　（裏面）"), "　　　　（裏面）：裏面H=550 :   10.00（ｍ）");
+    // The back is retained to its own depth: hF + Dx - hB. Without a front line the back line
+    // carries the item's name.
+    EXPECT_EQ(LineStarting("簡易山止（裏面）"), "簡易山止（裏面）：裏面H=550 :   10.00（ｍ）");
     EXPECT_FALSE(HasLineStarting("簡易山止（表面）"));
+    EXPECT_FALSE(HasLineStarting("　　　　（裏面）"));
 
     p.texts["REdit3"] = "1200";  // the ground on the back stands below the top of the base
     Run(p);
@@ -225,7 +250,7 @@ TEST_F(Wall, EqualFinishHeightsKeepTheSingleDepthForm) {
     p.marks = {"S1", "N1001", "N4", "N8", "M1", "K3"};
     Run(p);
     EXPECT_EQ(LineStarting("根  切"), "根  切   量：  18.75（ｍ3）");
-    EXPECT_TRUE(HasLineStarting("　　　　　　　　　　　　　　 :=[延L]"));
+    EXPECT_TRUE(HasLineStarting("　　　　　　　　　　　　　　 :=[W]"));
 }
 
 TEST_F(Wall, GroundLevelDifferenceShrinksTheConcreteBelowGround) {
@@ -362,12 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The back depth with the embedment difference: deeper by hF - hB when the back ground is the
-// higher one, shallower by hB - hF when it is the lower one.
+// higher one, shallower by hB - hF when it is the lower one. The concrete below ground is measured
+// to the back ground either way: the structure stands in the back zone.
 
 struct BackDepthCase {
     const char* name;
-    const char* hB;                  // hF is 1200
-    std::vector<std::string> lines;  // the excavation lines and the backfill line
+    const char* hB;                         // hF is 1200
+    std::vector<std::string> lines;         // the excavation lines and the backfill line
+    std::vector<std::string> below_ground;  // the concrete below ground and its stem part
 };
 
 class WallBackDepth : public Wall, public ::testing::WithParamInterface<BackDepthCase> {};
@@ -381,35 +408,48 @@ TEST_P(WallBackDepth, ExcavationTakesTheBackGround) {
     std::vector<std::string> lines = LinesFrom("根  切", 3);
     lines.push_back(LineStarting("埋  戻  し"));
     EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(LinesFrom("     ＲＣ:残土用", 2), c.below_ground);
     EXPECT_TRUE(services.Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WallBackDepth,
     ::testing::Values(
-        // d1 = 750; d2 = 750 + 400 = 1150, w2 = 500 (積算基準, up to 1500).
-        BackDepthCase{"BackGroundHigher",
-                      "800",
-                      {"根  切   量：  26.75（ｍ3）　［高低差考慮］",
-                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
-                       "　　　　　　　　　　　　　　  +   2.00×   1.15×  10.00",
-                       "埋  戻  し ：  18.95（ｍ3）　［根切土使用］"}},
+        // d1 = 750; d2 = 750 + 400 = 1150, w2 = 500 (積算基準, up to 1500). Below the back ground:
+        // R(250 x (1800 - 800 - 300) x 10000 / 10^7) + 450 = 175 + 450 = 625; backfill 2675 -
+        // (170 + 85 + 625) = 1795.
+        BackDepthCase{
+            "BackGroundHigher",
+            "800",
+            {"根  切   量：  26.75（ｍ3）　［高低差考慮］",
+             "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+             "　　　　　　　　　　　　　　  +   2.00×   1.15×  10.00",
+             "埋  戻  し ：  17.95（ｍ3）　［根切土使用］"},
+            {"     ＲＣ:残土用：   6.25（ｍ3）:=ﾍﾞｰｽ(   4.50)",
+             "   　　 　　　　　　　　　　　　＋立上り[GL以下](   0.25×   0.70×  10.00)"}},
         // d2 = 750 + 1100 = 1850, w2 = R(1850 x 0.3 / 2) + 500 = 278 + 500 -> 780: the deeper
-        // back reaches the next band of the slope.
-        BackDepthCase{"BackGroundMuchHigher",
-                      "100",
-                      {"根  切   量：  45.93（ｍ3）　［高低差考慮］",
-                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
-                       "　　　　　　　　　　　　　　  +   2.28×   1.85×  10.00",
-                       "埋  戻  し ：  38.13（ｍ3）　［根切土使用］"}},
+        // back reaches the next band of the slope. Below the back ground: R(250 x 1400 x 10000 /
+        // 10^7) + 450 = 800; backfill 4593 - (170 + 85 + 800) = 3538.
+        BackDepthCase{
+            "BackGroundMuchHigher",
+            "100",
+            {"根  切   量：  45.93（ｍ3）　［高低差考慮］",
+             "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+             "　　　　　　　　　　　　　　  +   2.28×   1.85×  10.00",
+             "埋  戻  し ：  35.38（ｍ3）　［根切土使用］"},
+            {"     ＲＣ:残土用：   8.00（ｍ3）:=ﾍﾞｰｽ(   4.50)",
+             "   　　 　　　　　　　　　　　　＋立上り[GL以下](   0.25×   1.40×  10.00)"}},
         // hB above hF: d2 = 750 - 100 = 650, as before; the concrete below ground is measured from
         // the back: R(250 x (1800 - 1300 - 300) x 10000 / 10^7) + 450 = 500.
-        BackDepthCase{"BackGroundLower",
-                      "1300",
-                      {"根  切   量：  16.75（ｍ3）　［高低差考慮］",
-                       "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
-                       "　　　　　　　　　　　　　　  +   2.00×   0.65×  10.00",
-                       "埋  戻  し ：   9.20（ｍ3）　［根切土使用］"}}),
+        BackDepthCase{
+            "BackGroundLower",
+            "1300",
+            {"根  切   量：  16.75（ｍ3）　［高低差考慮］",
+             "　　　　　　　　　　　　　　 :=   0.50×   0.75×  10.00",
+             "　　　　　　　　　　　　　　  +   2.00×   0.65×  10.00",
+             "埋  戻  し ：   9.20（ｍ3）　［根切土使用］"},
+            {"     ＲＣ:残土用：   5.00（ｍ3）:=ﾍﾞｰｽ(   4.50)",
+             "   　　 　　　　　　　　　　　　＋立上り[GL以下](   0.25×   0.20×  10.00)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The stone bed keeps to the 50 mm beside any face with simple earth retaining.

@@ -100,19 +100,39 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"N6061_1000", {"N6061"}, {{"REdit4", "1000"}}, kFront, 789},
         WidthCase{"N4541_Retained", {"N4541", "U1"}, {{"REdit4", "900"}}, kBack, 50},
         WidthCase{"N4541_1000", {"N4541"}, {{"REdit4", "1000"}}, kFront, 1000},
-        // g = 100 comes off twice for S1 and N4541 (in the depth and in the rule), once for N6061.
+        // g comes off once, in the depth, for every rule: each works on the depth the sheet
+        // prints. N4541: depth 1000 + 50 + 150 - 100 = 1100 -> 550 + 500.
         WidthCase{"N4541_GroundLevel",
                   {"N4541", "A1"},
                   {{"REdit4", "1000"}, {"REdit5", "50"}, {"REdit6", "150"}, {"REdit17", "100"}},
                   kFront,
-                  1000},
+                  1050},
+        // Depth 1200 + 150 = 1350 -> 675 + 500.
+        WidthCase{"N4541_GroundLevelBelow",
+                  {"N4541", "A1"},
+                  {{"REdit4", "1000"}, {"REdit5", "50"}, {"REdit6", "150"}, {"REdit17", "-150"}},
+                  kFront,
+                  1175},
         WidthCase{"N6061_GroundLevel",
                   {"N6061", "A1"},
                   {{"REdit4", "1000"}, {"REdit5", "50"}, {"REdit6", "150"}, {"REdit17", "100"}},
                   kFront,
                   818},
+        // Depth 1610: R(241.5) + 500.
         WidthCase{
-            "S1_GroundLevel", {"S1", "A1"}, {{"REdit4", "1710"}, {"REdit17", "100"}}, kFront, 727},
+            "S1_GroundLevel", {"S1", "A1"}, {{"REdit4", "1710"}, {"REdit17", "100"}}, kFront, 742},
+        // Depth 1650: R(247.5) + 500.
+        WidthCase{"S1_GroundLevelBelow",
+                  {"S1", "A1"},
+                  {{"REdit4", "1500"}, {"REdit17", "-150"}},
+                  kFront,
+                  748},
+        // Depth 400 stays in the first band; taking g off twice gave -200 and a width below 500.
+        WidthCase{"S1_LargeGroundLevel",
+                  {"S1", "A1"},
+                  {{"REdit4", "1000"}, {"REdit17", "600"}},
+                  kFront,
+                  500},
         WidthCase{"NoRuleFront", {}, {{"REdit4", "1000"}}, kFront, 0},
         WidthCase{"NoRuleBack", {"U1"}, {{"REdit4", "1000"}}, kBack, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,17 +1,27 @@
-// A pick-up whose length is 0 or negative is refused by its calculation: the continuous text
-// output and 全印刷 leave it out and go on with the others.
+// A pick-up that its calculation refuses, for a length of 0 or less or for a GL difference larger
+// than the embedment: the continuous text output and 全印刷 leave it out and go on with the others.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "calc/calc_messages.h"
 #include "calc/kind_dispatch.h"
 #include "main_test_support.h"
 
 namespace {
 
-class RefusedLength : public mt::OpenedProperty, public ::testing::WithParamInterface<const char*> {
+struct RefusalCase {
+    const char* name;
+    std::map<std::string, std::string> base_keys;  // written into the file for 基礎B
+    TREdit TForm1Design::*edit;  // typed on screen for 擁壁A, which is saved first
+    const char* text;
+    const char* message;
+};
+
+class RefusedPickUp : public mt::OpenedProperty, public ::testing::WithParamInterface<RefusalCase> {
   protected:
     void SetUp() override {
         Open(mt::ThreePickUps());
@@ -29,9 +39,9 @@ class RefusedLength : public mt::OpenedProperty, public ::testing::WithParamInte
     }
 };
 
-TEST_P(RefusedLength, ContinuousTextOutputLeavesThePickUpOut) {
+TEST_P(RefusedPickUp, ContinuousTextOutputLeavesThePickUpOut) {
     vcl::IniFile ini(file);
-    ini.WriteString("基礎B", "延長さ", GetParam());
+    for (const auto& [key, value] : GetParam().base_keys) ini.WriteString("基礎B", key, value);
     ASSERT_TRUE(ini.UpdateFile().ok);
     F().Q1Click();
     std::string want;
@@ -40,25 +50,34 @@ TEST_P(RefusedLength, ContinuousTextOutputLeavesThePickUpOut) {
     s.services.AnswerOpenFile(home.File("all.txt"));
     F().T1Click();
     EXPECT_EQ(mt::ReadBytes(home.File("all.txt")), want + mt::kBlockEnd);
-    EXPECT_EQ(s.services.Messages(),
-              std::vector<std::string>{"問題点を訂正して再度実行して下さい"});
+    EXPECT_EQ(s.services.Messages(), std::vector<std::string>{GetParam().message});
 }
 
-TEST_P(RefusedLength, PrintAllPrintsTheOthers) {
-    F().REdit1.SetText(GetParam());  // 擁壁A on screen: saved first, then refused
+TEST_P(RefusedPickUp, PrintAllPrintsTheOthers) {
+    (F().*GetParam().edit).SetText(GetParam().text);  // 擁壁A on screen: saved first, then refused
     s.services.AnswerPrinterSetup(true);
     F().A2Click();
     std::vector<std::string> titles;
     for (const mt::Job& job : mt::JobsOf(s.services.printer.Calls())) titles.push_back(job.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"基礎B", "擁壁C"}));
     ASSERT_FALSE(s.services.Messages().empty());
-    EXPECT_EQ(s.services.Messages().front(), "問題点を訂正して再度実行して下さい");
+    EXPECT_EQ(s.services.Messages().front(), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, RefusedLength, ::testing::Values("0", "-100", "-12000"),
-                         [](const auto& info) {
-                             const std::string text = info.param;
-                             return text[0] == '-' ? "Minus" + text.substr(1) : text;
-                         });
+RefusalCase Length(const char* name, const char* length) {
+    return {name, {{"延長さ", length}}, &TForm1Design::REdit1, length, calc::kLengthRefusal};
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedPickUp,
+                         ::testing::Values(Length("0", "0"), Length("Minus100", "-100"),
+                                           Length("Minus12000", "-12000"),
+                                           // 基礎B's depth below ground is 300, 擁壁A's embedment
+                                           // 400 with 根切ﾗｲﾝ差異 marked.
+                                           RefusalCase{"GroundLevelBelowTheBottom",
+                                                       {{"Level有無", "1"}, {"Level差", "310"}},
+                                                       &TForm1Design::REdit17,
+                                                       "410",
+                                                       calc::kGroundLevelRefusal}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
