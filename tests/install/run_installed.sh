@@ -354,6 +354,9 @@ while IFS='|' read -r program title variables; do
         [[ "$(cat "$work/app.log")" == "$said" ]] ||
             fail "$case, from the menu: standard error got \"$(cat "$work/app.log")\", not \"$said\""
         kill -0 "$app_pid" 2>/dev/null || fail "$case, from the menu: the command ended before the window was closed"
+        # The desktop entry's StartupWMClass names the program: the window is taken for its own.
+        class="$(xprop -id "$shown_window" WM_CLASS 2>/dev/null)"
+        [[ "$class" == *"= \"$program\","* ]] || fail "$case, from the menu: the window's class is \"$class\""
         [[ -z "$pictures" ]] || cp "$work/shown.png" "$pictures/startup_failure_$program.png"
         close_window "$shown_window"
         if e2e_wait_exit 30 && [[ "$e2e_status" == 1 ]]; then
