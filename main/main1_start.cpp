@@ -116,7 +116,7 @@ void TForm1::FormCloseQuery(bool& can_close) {
     pick_up_saved_at_close_ = ListOutPut(ComboBox1.Text(), PropertyFile);
     // The refusal has named the file and the reason; the edit is still on screen.
     if (!pick_up_saved_at_close_)
-        can_close = Services().Ask(kEndWithoutSavingQuestion, vcl::QuestionKind::Warning);
+        can_close = Services().Ask(kEndWithoutSavingQuestion, vcl::QuestionKind::LosesWork);
 }
 
 void TForm1::FormClose() {

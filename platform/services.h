@@ -18,6 +18,9 @@ namespace vcl {
 enum class QuestionKind {
     Warning,      // caption "警告"
     Information,  // caption "情報"
+    // OK throws the user's work away: captioned with the application title, as the plain
+    // messages are, and Cancel is the default, so a reflexive Enter keeps the work.
+    LosesWork,
 };
 
 struct OpenDialogRequest {

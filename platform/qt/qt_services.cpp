@@ -27,6 +27,9 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
+// The caption of the program's own messages.
+QString ProgramTitle(const vcl::Application* app) { return app ? ToQ(app->Title()) : QString(); }
+
 class QtProcess : public vcl::Process {
   public:
     explicit QtProcess(std::unique_ptr<QProcess> process) : process_(std::move(process)) {}
@@ -61,17 +64,20 @@ vcl::Printer& QtServices::Printer() {
 }
 
 void QtServices::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, app_ ? ToQ(app_->Title()) : QString(), MessageText(text),
-                    QMessageBox::Ok, DialogParent());
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(app_), MessageText(text), QMessageBox::Ok,
+                    DialogParent());
     box.exec();
 }
 
 bool QtServices::Ask(const std::string& text, vcl::QuestionKind kind) {
-    const bool warning = kind == vcl::QuestionKind::Warning;
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
-                    warning ? QStringLiteral("警告") : QStringLiteral("情報"), MessageText(text),
-                    QMessageBox::Ok | QMessageBox::Cancel, DialogParent());
-    box.setDefaultButton(QMessageBox::Ok);
+    const bool information = kind == vcl::QuestionKind::Information;
+    const bool loses_work = kind == vcl::QuestionKind::LosesWork;
+    const QString title = information  ? QStringLiteral("情報")
+                          : loses_work ? ProgramTitle(app_)
+                                       : QStringLiteral("警告");
+    QMessageBox box(information ? QMessageBox::Information : QMessageBox::Warning, title,
+                    MessageText(text), QMessageBox::Ok | QMessageBox::Cancel, DialogParent());
+    box.setDefaultButton(loses_work ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }

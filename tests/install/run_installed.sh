@@ -13,12 +13,17 @@
 #     stand-in on PATH that notes what it was given);
 #   - man shows the Japanese man pages under a Japanese locale, the English ones otherwise;
 #   - a home that cannot be made or filled gives the message and a non-zero exit, and leaves what
-#     was there as it was.
+#     was there as it was; started as from the desktop's menu (no terminal, a display) the message
+#     is also shown in a window titled as the program's messages, and the command ends with 1 once
+#     it is closed; from a terminal no window is shown.
 #
-#   run_installed.sh BUILD_DIR
+#   run_installed.sh BUILD_DIR [PICTURES_DIR]
+#
+# The pictures of the start failures' windows go to PICTURES_DIR (startup_failure_PROGRAM.png).
 set -euo pipefail
 
-build="$(readlink -f "${1:?usage: run_installed.sh BUILD_DIR}")"
+build="$(readlink -f "${1:?usage: run_installed.sh BUILD_DIR [PICTURES_DIR]}")"
+pictures="${2:-}"
 source "$(dirname "$(readlink -f "$0")")/../e2e/e2e_common.sh"
 for tool in desktop-file-validate appstreamcli iconv setpriv; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -278,6 +283,112 @@ a full disk, new folder|$user_home/new/mirvak|64|File too large
 a full disk, folder with Qrtt.dat|$user_home/filled|64|File too large
 EOF
 cmp -s "$user_home/filled/Qrtt.dat" "$prefix/share/mirvak/Qrtt.dat" || fail "the Qrtt.dat that was there changed"
+
+# Started from the desktop's menu (no terminal, a display), a home that cannot be prepared gives
+# the same message in a window titled as the program's messages: the command waits until it is
+# closed, then ends with status 1, and nothing was written. The window's text cannot be read from
+# the X server, so its picture is compared with that of show-message given the text the command
+# says on standard error.
+# menu_start COMMAND [ARGS]: starts COMMAND as the menu does: no terminal (its output goes to
+# $work/app.log), the display, and of the environment besides PATH, DISPLAY, XDG_RUNTIME_DIR and
+# LANG only the assignments in the array menu_env; its standard input is the file menu_input.
+menu_start() {
+    "${run_as[@]}" env -i PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" \
+        LANG=C.UTF-8 ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+        "${menu_env[@]}" bash -c 'cd "$1" && exec "${@:3}" <"$2"' - "$elsewhere" "$menu_input" "$@" \
+        >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+# picture_of TITLE FILE: waits for the window TITLE of the started program and saves its picture
+# once it is painted (not blank, and two pictures in a row alike); the window goes to shown_window.
+picture_of() {
+    shown_window=""
+    e2e_wait_viewable "$1" 30 || return 1
+    shown_window="$e2e_window"
+    rm -f "$2"
+    local next="${2%.png}-next.png" tries
+    for ((tries = 0; tries < 100; tries++)); do
+        if import -window "$shown_window" "$next" 2>/dev/null; then
+            if [[ -f "$2" ]] && e2e_not_blank "$next" 0.05 8 &&
+                compare -metric AE "$2" "$next" null: 2>/dev/null; then
+                rm -f "$next"
+                return 0
+            fi
+            mv "$next" "$2"
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# close_window WINDOW: presses Enter in it, on its one button OK.
+close_window() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key Return
+}
+while IFS='|' read -r program title variables; do
+    [[ -n "$program" ]] || continue
+    read -ra variables <<<"$variables"
+    case="$program with ${variables[*]:-neither HOME nor MIRVAK_HOME}"
+    # What the command says on standard error without a display.
+    said="$(cd "$elsewhere" && as_user env -i PATH="$prefix/bin:/usr/bin:/bin" "${variables[@]}" "$program" 2>&1)" || true
+    [[ "$said" == *MIRVAK_HOME* ]] || fail "$case: without a display the command said \"$said\""
+    # The picture of that text in show-message's window.
+    printf '%s\n' "$said" >"$work/said"
+    menu_env=(HOME="$user_home")
+    menu_input="$work/said"
+    menu_start "$prefix/libexec/mirvak/show-message" "$title"
+    if picture_of "$title" "$work/expected.png"; then close_window "$shown_window"; fi
+    e2e_wait_exit 30 || { fail "$case: show-message did not end"; end_app; }
+    windows_gone "$title"
+
+    before="$(cd "$work" && find closed user -printf '%p %s %m %T@\n' 2>/dev/null | sort | md5sum)"
+    menu_env=("${variables[@]}")
+    menu_input=/dev/null
+    menu_start "$program"
+    if picture_of "$title" "$work/shown.png"; then
+        if compare -metric AE "$work/expected.png" "$work/shown.png" null: 2>/dev/null; then
+            pass "$case, from the menu: the window \"$title\" shows \"$(head -1 <<<"$said")\""
+        else
+            fail "$case, from the menu: the window \"$title\" does not show the command's message"
+        fi
+        [[ "$(cat "$work/app.log")" == "$said" ]] ||
+            fail "$case, from the menu: standard error got \"$(cat "$work/app.log")\", not \"$said\""
+        kill -0 "$app_pid" 2>/dev/null || fail "$case, from the menu: the command ended before the window was closed"
+        # The desktop entry's StartupWMClass names the program: the window is taken for its own.
+        class="$(xprop -id "$shown_window" WM_CLASS 2>/dev/null)"
+        [[ "$class" == *"= \"$program\","* ]] || fail "$case, from the menu: the window's class is \"$class\""
+        [[ -z "$pictures" ]] || cp "$work/shown.png" "$pictures/startup_failure_$program.png"
+        close_window "$shown_window"
+        if e2e_wait_exit 30 && [[ "$e2e_status" == 1 ]]; then
+            pass "$case, from the menu: closing the window ends the command with status 1"
+        else
+            fail "$case, from the menu: the command ended with \"$e2e_status\" after the window was closed"
+            end_app
+        fi
+    else
+        fail "$case, from the menu: no window \"$title\": $(cat "$work/app.log")"
+        end_app
+    fi
+    windows_gone "$title"
+    after="$(cd "$work" && find closed user -printf '%p %s %m %T@\n' 2>/dev/null | sort | md5sum)"
+    [[ "$before" == "$after" ]] || fail "$case, from the menu: the folders changed"
+
+    # From a terminal the command says it there and ends at once, with no window, as before.
+    status=0
+    out="$(cd "$elsewhere" && as_user env -i PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
+        XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "${variables[@]}" \
+        timeout 60 script -qec "$program" /dev/null </dev/null)" || status=$?
+    out="$(tr -d '\r' <<<"$out")"
+    if ((status == 1)) && [[ "$out" == "$said" && -z "$(xdotool search --name "^$title\$" 2>/dev/null)" ]]; then
+        pass "$case, from a terminal: the message there, no window, status 1"
+    else
+        fail "$case, from a terminal: status $status, said \"$out\""
+    fi
+done <<EOF
+mirvak|Mirvak|HOME=$user_home MIRVAK_HOME=$user_home/a-file
+tovelbra|Tovelbra|HOME=$user_home MIRVAK_HOME=$work/closed/mirvak
+tovelbra|Tovelbra|
+EOF
 
 if ((failures)); then
     echo "FAIL: $failures checks of the installed programs failed" >&2

@@ -103,7 +103,7 @@ TEST_P(RefusedSaveAtTheEnd, AsksWhetherToEndWithoutTheEdit) {
     ASSERT_EQ(mt::EventTypes(s.services), (std::vector<Type>{Type::Message, Type::Question}));
     const vcl::testing::Event& question = s.services.Events()[1];
     EXPECT_EQ(question.text, "編集した内容は保存されていません。保存せずに終了しますか？");
-    EXPECT_EQ(question.kind, vcl::QuestionKind::Warning);
+    EXPECT_EQ(question.kind, vcl::QuestionKind::LosesWork);
     EXPECT_EQ(s.Ended(), c.end);
     EXPECT_EQ(F().Visible(), !c.end);
     if (c.end) return;

@@ -1,6 +1,6 @@
 // The end of mirvak by its window's close box or its menu 終了 on the real widgets, when the edit
 // on screen cannot be saved (a full disk): the message, then the question whether to end without
-// it.
+// it, titled as mirvak's other messages, where Enter and Escape keep the edit and only OK ends.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,7 +26,29 @@ QString Shown(QMessageBox* box) {
     return shown;
 }
 
-class MainCloseViewTest : public ::testing::TestWithParam<mt::EndCase> {
+// One way to end and one answer to the question.
+struct EndAnswer {
+    const char* name;
+    bool close_box;  // the window's close box, else the menu 終了
+    int key;         // the key pressed in the question where it has the focus; 0: a click
+    bool end;        // OK ends without the edit; キャンセル, Enter and Escape keep it
+};
+void PrintTo(const EndAnswer& c, std::ostream* os) { *os << c.name; }
+constexpr EndAnswer kEndAnswers[] = {
+    {"MenuOk", false, 0, true},
+    {"MenuCancel", false, 0, false},
+    {"MenuEnter", false, Qt::Key_Return, false},
+    {"MenuEscape", false, Qt::Key_Escape, false},
+    {"CloseBoxOk", true, 0, true},
+    {"CloseBoxCancel", true, 0, false},
+    {"CloseBoxEnter", true, Qt::Key_Return, false},
+    {"CloseBoxEscape", true, Qt::Key_Escape, false},
+};
+std::string EndAnswerName(const ::testing::TestParamInfo<EndAnswer>& info) {
+    return info.param.name;
+}
+
+class MainCloseViewTest : public ::testing::TestWithParam<EndAnswer> {
   protected:
     void SetUp() override {
         mt::WriteBytes(file, mt::ReadBytes(mt::Fixture("session_property.Fa1")));
@@ -54,7 +76,8 @@ class MainCloseViewTest : public ::testing::TestWithParam<mt::EndCase> {
 };
 
 TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit) {
-    const bool end = GetParam().end;
+    const EndAnswer& answer = GetParam();
+    const bool end = answer.end;
     auto* length = qobject_cast<QLineEdit*>(view->WidgetOf("REdit1"));
     ASSERT_NE(length, nullptr);
     length->selectAll();
@@ -72,8 +95,13 @@ TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit)
             auto* ask = qobject_cast<QMessageBox*>(second);
             ASSERT_NE(ask, nullptr);
             question = Shown(ask);
-            QTest::mouseClick(ask->button(end ? QMessageBox::Ok : QMessageBox::Cancel),
-                              Qt::LeftButton);
+            if (answer.key == 0) {
+                QTest::mouseClick(ask->button(end ? QMessageBox::Ok : QMessageBox::Cancel),
+                                  Qt::LeftButton);
+                return;
+            }
+            QWidget* focus = ask->focusWidget();
+            QTest::keyClick(focus ? focus : ask, static_cast<Qt::Key>(answer.key));
         });
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
@@ -83,7 +111,7 @@ TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit)
     }
     EXPECT_TRUE(message.startsWith(QStringLiteral("ファイルを保存できませんでした")))
         << message.toStdString();
-    EXPECT_EQ(question, QStringLiteral("警告|編集した内容は保存されていません。"
+    EXPECT_EQ(question, QStringLiteral("Mirvak|編集した内容は保存されていません。"
                                        "保存せずに終了しますか？|OK|キャンセル"));
     EXPECT_EQ(mt::ReadBytes(file), property);
     EXPECT_EQ(program.App().Terminated(), end);
@@ -97,8 +125,7 @@ TEST_P(MainCloseViewTest, TheEndAfterARefusedSaveAsksWhetherToEndWithoutTheEdit)
     EXPECT_EQ(vcl::IniFile(file).ReadString("擁壁A", "延長さ", ""), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MainCloseViewTest, ::testing::ValuesIn(mt::kEndCases),
-                         mt::EndCaseName);
+INSTANTIATE_TEST_SUITE_P(Ways, MainCloseViewTest, ::testing::ValuesIn(kEndAnswers), EndAnswerName);
 
 }  // namespace
 }  // namespace qttest

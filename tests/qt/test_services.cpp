@@ -89,6 +89,44 @@ TEST_F(ServicesTest, QuestionsAnswerOkOrCancelWithTheirKindsCaption) {
     }
 }
 
+// A question whose OK throws the user's work away is captioned as the program's messages, and a
+// reflexive Enter keeps the work: キャンセル is the default, Escape cancels too, and only OK goes
+// on.
+TEST_F(ServicesTest, AQuestionWhoseOkLosesWorkHasTheProgramsTitleAndCancelAsDefault) {
+    struct Case {
+        const char* name;
+        int key;  // pressed in the box where it has the focus; 0: OK is clicked
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, false},
+        {"Escape", Qt::Key_Escape, false},
+        {"OK clicked", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        bool cancel_is_default = false;
+        WhenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            cancel_is_default = box->defaultButton() == box->button(QMessageBox::Cancel);
+            if (c.key == 0) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                return;
+            }
+            QWidget* focus = box->focusWidget();
+            QTest::keyClick(focus ? focus : box, static_cast<Qt::Key>(c.key));
+        });
+        EXPECT_EQ(services.Ask("編集した内容は保存されていません。保存せずに終了しますか？",
+                               vcl::QuestionKind::LosesWork),
+                  c.expected);
+        EXPECT_EQ(title, QStringLiteral("Mirvak"));
+        EXPECT_TRUE(cancel_is_default);
+    }
+}
+
 TEST_F(ServicesTest, TheInputBoxGivesTheTypedNameOrNothingWhenCancelled) {
     QString caption;
     WhenModal([&caption](QWidget* w) {
