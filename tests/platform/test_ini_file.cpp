@@ -515,7 +515,9 @@ TEST(IniFileScale, ManyKeysInOneSectionStayFast) {
     for (int s = 0; s < 20000; ++s) ini.WriteInteger("区間" + std::to_string(s), "k", s);
     EXPECT_EQ(ini.ReadInteger("区間19999", "K", -1), 19999);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(seconds.count(), 20.0);  // quadratic look-ups would take minutes
+    // The sanitizer build takes about 5 s on two busy cores: the guard leaves it twelve times that,
+    // and quadratic look-ups would still take minutes.
+    EXPECT_LT(seconds.count(), 60.0);
 }
 
 }  // namespace
