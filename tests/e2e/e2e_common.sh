@@ -46,10 +46,11 @@ e2e_wait_viewable() {
     return 1
 }
 
-# e2e_wait_for COMMAND...: runs COMMAND every tenth of a second until it succeeds, about 20 s at
-# most (then returns 1). When the program app_pid ends first, the script fails (its own `fail`).
+# e2e_wait_for COMMAND...: runs COMMAND every tenth of a second until it succeeds, about 60 s at
+# most (then returns 1), far more than a busy machine needs. When the program app_pid ends first,
+# the script fails (its own `fail`).
 e2e_wait_for() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         "$@" && return 0
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended early"
         sleep 0.1

@@ -297,9 +297,10 @@ TEST_F(ServicesTest, AStartedProcessRunsUntilItEnds) {
     QTemporaryDir dir;
     const auto process = services.StartProcess("/bin/true", dir.path().toStdString());
     ASSERT_NE(process, nullptr);
+    // A guard against a process that never ends, far above what /bin/true takes on a busy machine.
     QElapsedTimer waited;
     waited.start();
-    while (process->Running() && waited.elapsed() < 5000) services.ProcessMessages();
+    while (process->Running() && waited.elapsed() < 60000) services.ProcessMessages();
     EXPECT_FALSE(process->Running());
     EXPECT_EQ(services.StartProcess(dir.filePath(QStringLiteral("no-such-program")).toStdString(),
                                     dir.path().toStdString()),
