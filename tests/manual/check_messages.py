@@ -160,6 +160,8 @@ NOT_SHOWN = {
     "ＭＳ ゴシック": "font name",
     "ＭＳ 明朝": "font name",
     "ＭＳ Ｐ明朝": "font name",
+    "\ufeff": "the byte-order mark the INI reader skips (EF BB BF)",
+    "\ufffd@": "the CP932 bytes 81 40 of the full-width blank the INI reader skips",
 }
 
 
