@@ -1,5 +1,7 @@
-// Property files as other editors and systems leave them: a byte-order mark or blanks before the
-// first "[" lose no pick-up, and text before the first section stays in the file.
+// Property files and "Qrtt.dat" as other editors and systems leave them, and files no program may
+// read: a byte-order mark or blanks before the first "[" lose no pick-up, text before the first
+// section stays in the file, and a FIFO, a device or a huge file is refused with a message
+// naming it, never waited on and never replaced.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +9,30 @@
 #include <vector>
 
 #include "main_test_support.h"
+#include "tests/support/bounded_child.h"
+#include "tests/support/odd_files.h"
 #include "tests/support/section_prefixes.h"
 
 namespace {
 
+using oddfiles::Kind;
+using oddfiles::OddFile;
+
 const char* const kThree[] = {"擁壁A", "基礎B", "擁壁C"};
 
 std::vector<std::string> ThreeNames() { return {kThree[0], kThree[1], kThree[2]}; }
+
+std::string ReadFailure(Kind kind, const std::string& path) {
+    return std::string("ファイルを読み込めませんでした") + mt::kLfCr +
+           oddfiles::ReadRefusal(kind, path);
+}
+
+// The messages of a session, one a line, and what the test adds: the text a child hands back.
+std::string Lines(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += t + "\n";
+    return out;
+}
 
 TEST(PropertyPrefixes, ChoosingAPropertyWithAPrefixListsAndKeepsEveryPickUp) {
     const std::string written = mt::ThreePickUps();
@@ -69,5 +88,70 @@ TEST(PropertyLeadLines, TextBeforeTheFirstSectionIsKeptAcrossALoadAndTheSaveOfAn
         EXPECT_TRUE(s.services.Messages().empty()) << c.what;
     }
 }
+
+class OddPropertyFile : public ::testing::TestWithParam<OddFile> {
+  protected:
+    Kind kind() const { return GetParam().kind; }
+};
+
+// The property choice refuses what it cannot read, with the read's message, and creates no
+// property over it.
+TEST_P(OddPropertyFile, ThePropertyChoiceRefusesIt) {
+    mt::TempFolder home;
+    const std::string file = home.File("odd.Fa1");
+    ASSERT_TRUE(oddfiles::Make(kind(), file, mt::ThreePickUps()));
+    const testchild::Outcome got = testchild::RunBounded([&] {
+        mt::Window w(home.Path());
+        w.services.AnswerOpenFile(file);
+        const bool chosen = w.f.SelectProperty();
+        return Lines(w.services.Messages()) + (chosen ? "chosen" : "refused") + "\n" +
+               std::to_string(w.f.ComboBox1.Items().size()) + " pick-ups\n";
+    });
+    ASSERT_TRUE(got.finished) << got.text;
+    EXPECT_EQ(got.text, ReadFailure(kind(), file) + "\nrefused\n0 pick-ups\n");
+    EXPECT_TRUE(oddfiles::StillThere(kind(), file));
+}
+
+// A property that became such a file while it was open: the change of pick-up is refused and the
+// file is left as it is.
+TEST_P(OddPropertyFile, AnOpenPropertyThatBecameOneIsLeftAlone) {
+    mt::TempFolder home;
+    const std::string file = home.File("p.Fa1");
+    mt::WriteBytes(file, mt::ThreePickUps());
+    mt::PrepareDataFile(home, file, true);
+    const testchild::Outcome got = testchild::RunBounded([&] {
+        mt::Session s;
+        s.Open();
+        std::filesystem::remove(file);
+        if (!oddfiles::Make(kind(), file, mt::ThreePickUps())) return std::string("not made");
+        s.F().REdit1.UserSetText("7770");
+        s.F().ComboBox1.UserSelect(1);
+        return Lines(s.services.Messages()) + s.F().ComboBox1.Text() + "\n";
+    });
+    ASSERT_TRUE(got.finished) << got.text;
+    EXPECT_EQ(got.text, ReadFailure(kind(), file) + "\n擁壁A\n");
+    EXPECT_TRUE(oddfiles::StillThere(kind(), file));
+}
+
+// "Qrtt.dat" as such a file: the start neither waits on it nor calls it missing; it names the
+// file and the reason and ends.
+TEST_P(OddPropertyFile, AStartWithSuchAQrttDatRefusesItAndEnds) {
+    mt::TempFolder home;
+    const std::string data = home.File("Qrtt.dat");
+    ASSERT_TRUE(oddfiles::Make(kind(), data, mt::ReadBytes(mt::Fixture("Qrtt.dat"))));
+    const testchild::Outcome got = testchild::RunBounded([&] {
+        mt::Session s;
+        s.Open();
+        return Lines(s.services.Messages()) + (s.Ended() ? "ended" : "running") + "\n";
+    });
+    ASSERT_TRUE(got.finished) << got.text;
+    EXPECT_EQ(got.text, ReadFailure(kind(), data) + "\nended\n");
+    EXPECT_TRUE(oddfiles::StillThere(kind(), data));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddPropertyFile, ::testing::ValuesIn(oddfiles::kOddFiles),
+                         [](const ::testing::TestParamInfo<OddFile>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

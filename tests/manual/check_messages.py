@@ -111,6 +111,8 @@ VARIABLE_SOURCES = {
      "FromQ(printer_.outputFileName().isEmpty()?printer_.printerName():printer_.outputFileName())"):
         (Var("file or printer name"),),
     ("sheetprinter/TePrin.cpp", "marker->last_char"): (Var("character"),),
+    # The size of a file too large to read, in bytes.
+    ("platform/text_file.cpp", "GroupedDigits(size)"): (Var("number"),),
     # The number of pages a stopped 全印刷 printed.
     ("main/main1_print.cpp", "std::to_string(printed)"): (Var("number"),),
     # The manual's places looked at, and the one found.

@@ -12,6 +12,7 @@
 #include "file_helpers.h"
 #include "platform/codec.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 #include "tests/support/section_prefixes.h"
 
 namespace {
@@ -574,9 +575,12 @@ TEST(IniFileBadInput, OneMegabyteLine) {
     EXPECT_EQ(ini.ReadSection("s").size(), 1u);
 }
 
-TEST(IniFileBadInput, HundredMegabyteFile) {
+// The largest property the programs read (a larger one is refused, see test_odd_files.cpp) loads
+// and saves whole.
+TEST(IniFileBadInput, FileJustBelowTheReadLimit) {
     TempDir dir;
     const std::string path = dir.File("大きい.Fa1");
+    constexpr std::size_t kSize = vcl::kMaxReadFileBytes - (1u << 20);
     {
         const std::string line =
             vcl::EncodeCp932("表面仕上=コンクリート打放し、金ごて押さえ、目地共") +
@@ -584,8 +588,8 @@ TEST(IniFileBadInput, HundredMegabyteFile) {
         std::string block;
         for (int k = 0; k < 1000; ++k) block += line;
         std::string bytes;
-        bytes.reserve(100u << 20);
-        for (int s = 0; bytes.size() < (100u << 20); ++s)
+        bytes.reserve(kSize);
+        for (int s = 0; bytes.size() + block.size() + 20 < kSize; ++s)
             bytes += vcl::EncodeCp932("[拾い" + std::to_string(s) + "]\r\n") + block;
         WriteBytes(path, bytes);
     }
@@ -594,9 +598,10 @@ TEST(IniFileBadInput, HundredMegabyteFile) {
     EXPECT_EQ(ini.ReadString("拾い7", "表面仕上", "").substr(0, 9), "コンク");
     ini.WriteString("拾い7", "延長さ", "1");
     ASSERT_TRUE(ini.UpdateFile().ok);
-    EXPECT_GE(std::filesystem::file_size(path), 100u << 20);
+    EXPECT_GE(std::filesystem::file_size(path), kSize - (1u << 20));
+    EXPECT_EQ(IniFile(path).ReadString("拾い7", "延長さ", ""), "1") << "the saved file reads";
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-    std::cout << "100 MB load and save: " << seconds.count() << " s\n";
+    std::cout << "63 MiB load and save: " << seconds.count() << " s\n";
 }
 
 TEST(IniFileScale, ManyKeysInOneSectionStayFast) {
