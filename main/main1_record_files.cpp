@@ -1,8 +1,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "main/main1.h"
@@ -34,9 +32,8 @@ std::string TForm1::DataFilePath() const {
 
 std::optional<vcl::IniFile> TForm1::LoadIni(const std::string& path) {
     // Only a file that is surely missing loads empty; one that cannot be looked at (a link
-    // loop, a folder that may not be searched) is reported by the read below.
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) return vcl::IniFile::FromBytes({}, path);
+    // loop, a folder that may not be searched) or is no regular file is reported by the read.
+    if (!vcl::NameTaken(path)) return vcl::IniFile::FromBytes({}, path);
     std::string bytes;
     std::string error;
     if (!vcl::ReadFileBytes(path, bytes, error)) {

@@ -60,7 +60,9 @@ bool TForm1::SelectProperty() {
     }
 
     ActList();
-    if (!vcl::FileExists(PropertyFile)) {
+    // Only a name nothing has is a new property: a FIFO, a device or a folder of that name is
+    // refused by the read below, never replaced by an empty file.
+    if (!vcl::NameTaken(PropertyFile)) {
         Services().ShowMessage("現在の【" + vcl::GetCurrentDir() + "】に【" +
                                FileTitle(PropertyFile) + "】を作成します(Y/y)");
         std::string error;

@@ -71,7 +71,8 @@ void TForm1::FormActivate() {
 
 void TForm1::EsttIn() {
     const std::string path = DataFilePath();
-    if (!vcl::FileExists(path)) {
+    // Something of that name that is no regular file is refused by the read, naming the reason.
+    if (!vcl::NameTaken(path)) {
         Services().ShowMessage(DataFileMissingMessage(vcl::GetCurrentDir()));
         EndAtStart();
         return;

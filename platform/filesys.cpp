@@ -29,6 +29,11 @@ bool FileExists(const std::string& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+bool NameTaken(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && (fs::exists(path, ec) || ec);
+}
+
 bool DirectoryExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && fs::is_directory(path, ec);

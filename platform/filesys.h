@@ -9,6 +9,9 @@ std::string GetCurrentDir();
 // False when the folder cannot be entered.
 bool SetCurrentDir(const std::string& dir);
 bool FileExists(const std::string& path);
+// True when anything has that name (a file, a folder, a FIFO, a device...), or when that cannot
+// be told: a read then says why it cannot be read. False only when surely nothing is there.
+bool NameTaken(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // The user's home folder ($HOME, else the account's), or empty when unknown.
 std::string UserHomeDir();

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/codec.h"
 #include "platform/text_file.h"
@@ -96,8 +97,35 @@ void ForEachLine(std::string_view text, Fn&& fn) {
     }
 }
 
-bool IsSectionLine(std::string_view line) {
-    return line.size() >= 2 && line.front() == '[' && line.back() == ']' && EndsWithWholeChar(line);
+// A byte-order mark an editor may put at the start of a file; it is no text of the file.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The line without the blanks an editor may leave before a "[": spaces, tabs and full-width
+// blanks (81 40). Whole characters go, so the rest starts at a character boundary.
+std::string_view WithoutLeadingBlanks(std::string_view line) {
+    for (;;) {
+        if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        } else if (line.starts_with("\x81\x40")) {
+            line.remove_prefix(2);
+        } else {
+            return line;
+        }
+    }
+}
+
+// The name between the brackets of a section line (trimmed), or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view trimmed_line) {
+    const std::string_view line = WithoutLeadingBlanks(trimmed_line);
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']' || !EndsWithWholeChar(line))
+        return std::nullopt;
+    return Trim(line.substr(1, line.size() - 2));
+}
+
+// The bytes of a line without its line end.
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    return line;
 }
 
 // Calls fn(key, value, has_value) for each entry line of `part`, a part of a file that holds no
@@ -211,28 +239,39 @@ std::string_view IniFile::Keep(std::string cp932) {
 // the section lines are read now; the lines between them when their section is first used.
 void IniFile::Parse(std::unique_ptr<const std::string> cp932) {
     loaded_ = std::move(cp932);
-    const std::string_view text = *loaded_;
-    std::size_t current = kNotFound;  // lines before the first section are ignored
+    std::string_view text = *loaded_;
+    // A mark put twice (by two tools) goes too, so that a written file never begins with one.
+    while (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+    std::size_t current = kNotFound;  // before the first section
     std::size_t part_start = 0;
+    bool lead_has_text = false;
     const auto close_part = [&](std::size_t end) {
         if (current != kNotFound && end > part_start)
             sections_[current].unread.push_back(text.substr(part_start, end - part_start));
     };
     ForEachLine(text, [&](std::string_view line, std::size_t start, std::size_t next) {
-        if (!IsSectionLine(line)) return;
+        const std::optional<std::string_view> name = SectionName(line);
+        if (!name) {
+            if (current == kNotFound) {
+                lead_lines_.push_back(WithoutLineEnd(text.substr(start, next - start)));
+                lead_has_text = lead_has_text || !line.empty();
+            }
+            return;
+        }
         close_part(start);
-        const std::string_view name = Trim(line.substr(1, line.size() - 2));
-        std::string folded = StoredForm(name);
+        std::string folded = StoredForm(*name);
         const auto it = section_index_.find(folded);
         if (it != section_index_.end()) {
             current = it->second;  // a repeated section continues the first one
         } else {
             current = sections_.size();
-            AddSection(name, std::move(folded));
+            AddSection(*name, std::move(folded));
         }
         part_start = next;
     });
     close_part(text.size());
+    // Blank lines before the first section are the written form's nothing; any text there stays.
+    if (!lead_has_text) lead_lines_.clear();
 }
 
 template <class Fn>
@@ -390,6 +429,12 @@ void IniFile::Emit(Out&& out) const {
     const auto put = [&](std::string_view piece) {
         if (go) go = out(piece);
     };
+    // The lines before the first section, which belong to no pick-up, stay at the top as read.
+    for (std::string_view line : lead_lines_) {
+        put(line);
+        put("\r\n");
+    }
+    if (!go) return;
     for (const Section& s : sections_) {
         put("[");
         put(s.name);
@@ -412,6 +457,7 @@ void IniFile::Emit(Out&& out) const {
 
 std::string IniFile::Serialize() const {
     std::size_t size = 0;
+    for (std::string_view line : lead_lines_) size += line.size() + 2;
     for (const Section& s : sections_) {
         size += s.name.size() + 6;
         for (const Entry& e : s.entries) size += e.key.size() + e.value.size() + 3;

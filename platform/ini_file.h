@@ -19,8 +19,10 @@ struct SaveResult {
 
 // Section and key names are UTF-8 and compared without regard to the case of ASCII and
 // full-width Latin letters only, as they will be stored (a character CP932 cannot hold is "?").
-// The file is CP932 with CR LF lines. Look-ups build indexes: one object serves one thread at a
-// time.
+// The file is CP932 with CR LF lines. A byte-order mark at its start is skipped and never written;
+// blanks before the "[" of a section line are no part of it; lines before the first section
+// belong to no section and are written back at the top as they were read. Look-ups build
+// indexes: one object serves one thread at a time.
 class IniFile {
   public:
     // Loads `path` at once; a missing or unreadable file loads empty.
@@ -112,6 +114,9 @@ class IniFile {
     std::string path_;
     std::unique_ptr<const std::string> loaded_;  // the file's bytes
     std::unique_ptr<std::deque<std::string>> written_;
+    // The lines before the first section as read, without their line ends; none when they hold
+    // no text.
+    std::vector<std::string_view> lead_lines_;
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> section_index_;  // folded name -> index
 };

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +25,25 @@ using posix::WriteError;
 
 std::string ReadError(const std::string& path, int err) {
     return "ファイル「" + path + "」を読み込めません：" + ErrorText(err);
+}
+
+std::string NotRegularError(const std::string& path) {
+    return "ファイル「" + path +
+           "」を読み込めません：普通のファイルではありません（FIFO や装置など）";
+}
+
+// A number of bytes with its digits in groups of three: "67,108,864".
+std::string GroupedDigits(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+    return digits;
+}
+
+static_assert(kMaxReadFileBytes == 67108864, "the limit the message names");
+
+std::string TooLargeError(const std::string& path, std::uint64_t size) {
+    return "ファイル「" + path + "」を読み込めません：大きすぎます（" + GroupedDigits(size) +
+           " バイト。読み込めるのは 67,108,864 バイト（64 MiB）までです）";
 }
 
 // Appends `bytes` to the file, creating it when missing; the file is open only during the call.
@@ -78,35 +99,56 @@ int CreateTemporaryBeside(const std::string& target, std::string& temp) {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening without blocking: a FIFO without a writer, or a device that waits, must not stop the
+    // program. What the open gives is judged on the descriptor itself, so a file swapped for
+    // another kind after a look at its name is refused all the same.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = ReadError(path, errno);
         return false;
     }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        error = ReadError(path, errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        ok = false;
         error = ReadError(path, EISDIR);
-        return false;
+    } else if (!S_ISREG(st.st_mode)) {
+        ok = false;
+        error = NotRegularError(path);
+    } else if (static_cast<std::uint64_t>(st.st_size) > kMaxReadFileBytes) {
+        ok = false;
+        error = TooLargeError(path, static_cast<std::uint64_t>(st.st_size));
+    } else if (const int flags = ::fcntl(fd, F_GETFL);
+               flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        // A regular file reads alike either way; without the flag no read of it can end early.
+        ok = false;
+        error = ReadError(path, errno);
     }
+    // A file that tells no size (as in /proc) or grows meanwhile is read up to the limit and one
+    // byte more, which is then refused.
     std::size_t size = 0;
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
-    for (;;) {
-        if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (ok) bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+    while (ok) {
+        if (size == bytes.size())
+            bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxReadFileBytes + 1));
         const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            if (errno == EINTR) continue;
+            ok = false;
             error = ReadError(path, errno);
-            ::close(fd);
-            bytes.clear();
-            return false;
+        } else if (n == 0) {
+            break;
+        } else if ((size += static_cast<std::size_t>(n)) > kMaxReadFileBytes) {
+            ok = false;
+            const bool told = ::fstat(fd, &st) == 0 && st.st_size > 0;
+            error = TooLargeError(path, told ? static_cast<std::uint64_t>(st.st_size) : size);
         }
-        if (n == 0) break;
-        size += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    bytes.resize(size);
-    return true;
+    bytes.resize(ok ? size : 0);
+    return ok;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {

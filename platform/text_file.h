@@ -1,6 +1,7 @@
 // Line-oriented text files in CP932.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,14 @@ TextReadResult ReadTextLines(const std::string& path);
 // The same on bytes already in memory (the raw CP932 lines, not decoded).
 std::vector<std::string> SplitTextLinesRaw(const std::string& bytes);
 
-// Reads a whole file into `bytes`. False with a reason in `error` when it cannot be read.
+// The largest file the programs read: far above any real one (a continuous text output of 500
+// pick-ups is about 2.3 MB), so that a huge file chosen by mistake is refused at once instead of
+// taking minutes and gigabytes to show.
+inline constexpr std::uint64_t kMaxReadFileBytes = std::uint64_t{64} << 20;
+
+// Reads a whole file into `bytes`. Only a regular file of at most kMaxReadFileBytes is read; a
+// FIFO or a device is refused without waiting for it. False with a reason naming the file in
+// `error` when it cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
 // Replaces the file by `bytes` atomically: a temporary file in the same folder is written, flushed
 // to disk and renamed over the file (a symbolic link is followed). A failure leaves the old file

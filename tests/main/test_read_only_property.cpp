@@ -237,6 +237,8 @@ struct LookThroughCase {
     const char* name;
     // The property's bytes, made from the shipped sample.
     std::string (*property)(const ShippedFiles& shipped);
+    // The lines before its first section, which a write keeps at the top (UTF-8, CR LF).
+    const char* lead_lines = "";
 };
 
 void PrintTo(const LookThroughCase& c, std::ostream* os) { *os << c.name; }
@@ -314,7 +316,7 @@ TEST_P(LookThrough, AWritableCopyIsWrittenAsBefore) {
     OnHome(shipped, {}, [this](ReadOnlyHome& h) {
         WalkAndEnd(h);
         EXPECT_TRUE(h.s.services.Events().empty());
-        EXPECT_EQ(mt::ReadBytes(h.sample), written);
+        EXPECT_EQ(mt::ReadBytes(h.sample), mt::Cp932(GetParam().lead_lines) + written);
     });
 }
 
@@ -335,7 +337,7 @@ TEST_P(LookThrough, AnEditOnAReadOnlyCopyIsStillRefusedAndKept) {
 
 const LookThroughCase kLookThroughCases[] = {
     {"SavedAfterTheRebarSetting", SavedAfterTheRebarSetting},
-    {"HandEdited", HandEdited},
+    {"HandEdited", HandEdited, "; 擁壁の拾い（手で直した）\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Properties, LookThrough, ::testing::ValuesIn(kLookThroughCases),

@@ -113,6 +113,8 @@ VARIABLE_SOURCES = {
     ("sheetprinter/TePrin.cpp", "marker->last_char"): (Var("character"),),
     # The start commands' window shows their own messages, which are checked with the commands.
     ("apps/show-message/main.cpp", "text"): (Var("a start command's message"),),
+    # The size of a file too large to read, in bytes.
+    ("platform/text_file.cpp", "GroupedDigits(size)"): (Var("number"),),
     # The number of pages a stopped 全印刷 printed.
     ("main/main1_print.cpp", "std::to_string(printed)"): (Var("number"),),
     # The manual's places looked at, and the one found.
@@ -162,6 +164,8 @@ NOT_SHOWN = {
     "ＭＳ ゴシック": "font name",
     "ＭＳ 明朝": "font name",
     "ＭＳ Ｐ明朝": "font name",
+    "\ufeff": "the byte-order mark the INI reader skips (EF BB BF)",
+    "\ufffd@": "the CP932 bytes 81 40 of the full-width blank the INI reader skips",
 }
 
 

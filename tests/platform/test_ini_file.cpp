@@ -12,6 +12,8 @@
 #include "file_helpers.h"
 #include "platform/codec.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "tests/support/section_prefixes.h"
 
 namespace {
 
@@ -211,7 +213,7 @@ TEST(IniFileWrite, TableOfCases) {
         {"unencodable text stored as ?", "", [](IniFile& i) { i.WriteString("s", "k", "é😀"); },
          "[s]\r\nk=??\r\n\r\n"},
         {"empty section written", "[s]\r\n", [](IniFile&) {}, "[s]\r\n\r\n"},
-        {"no section: no bytes", "k=v\r\n", [](IniFile&) {}, ""},
+        {"no section: the text stays", "k=v\r\n", [](IniFile&) {}, "k=v\r\n"},
         {"a repeated section continues the first, untouched",
          "[s]\r\na=1\r\n[t]\r\n;c\r\n[S]\r\nc=3\r\n", [](IniFile&) {},
          "[s]\r\na=1\r\nc=3\r\n\r\n[t]\r\n\r\n"},
@@ -276,7 +278,10 @@ TEST(IniFileWrite, TellsWhetherASaveWouldWriteTheLoadedBytes) {
         {"no blank line after the last section", "[a]\r\nk=v\r\n", false},
         {"blanks around =", "[a]\r\nk = v\r\n\r\n", false},
         {"a comment", "[a]\r\n;c\r\nk=v\r\n\r\n", false},
-        {"a line before the first section", "x\r\n[a]\r\n\r\n", false},
+        {"a line before the first section, as written", "x\r\n[a]\r\n\r\n", true},
+        {"a line before the first section, LF", "x\n[a]\r\n\r\n", false},
+        {"a byte-order mark", "\xEF\xBB\xBF[a]\r\n\r\n", false},
+        {"an empty line before the first section", "\r\n[a]\r\n\r\n", false},
         {"a repeated section", "[a]\r\n\r\n[b]\r\n\r\n[a]\r\n\r\n", false},
         {"bytes after the written form", "[a]\r\n\r\n\r\n", false},
         {"a shorter last line", "[a]\r\nk=v\r\n\r", false},
@@ -326,6 +331,97 @@ TEST(IniFileWrite, NamesAreMatchedAsTheyWillBeStored) {
     ini.WriteString("s", "?", "2");  // é is stored as "?": the same key
     EXPECT_EQ(ini.Serialize(), "[s]\r\n?=2\r\n\r\n");
     EXPECT_EQ(ini.ReadString("s", "é", ""), "2");
+}
+
+// What an editor or another system may put before the first "[": every pick-up is still read,
+// and the written form is that of the file without it.
+TEST(IniFilePrefixes, EveryPickUpIsKeptAndThePrefixIsNotWrittenBack) {
+    const std::string written =
+        vcl::EncodeCp932("[擁壁Ａ通り]\r\n延長さ=12000\r\n\r\n[設備基礎]\r\n延長さ=2\r\n\r\n");
+    for (const prefixes::Prefix& c : prefixes::kPrefixes) {
+        TempDir dir;
+        const std::string path = dir.File("物件.Fa1");
+        WriteBytes(path, c.bytes + written);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"擁壁Ａ通り", "設備基礎"}))
+            << c.what;
+        EXPECT_EQ(ini.ReadString("擁壁Ａ通り", "延長さ", ""), "12000") << c.what;
+        EXPECT_FALSE(ini.WritesLoadedBytes()) << c.what;
+        ASSERT_TRUE(ini.UpdateFile().ok) << c.what;
+        EXPECT_EQ(ReadBytes(path), written) << c.what;
+    }
+}
+
+TEST(IniFilePrefixes, BlanksBeforeAnySectionLineAreNoPartOfIt) {
+    const IniFile ini =
+        IniFile::FromBytes("[a]\r\nk=1\r\n\x81\x40\x81\x40[b]\r\nk=2\r\n \t[c]\r\n");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ini.ReadInteger("b", "k", 0), 2);
+    EXPECT_EQ(ini.Serialize(), "[a]\r\nk=1\r\n\r\n[b]\r\nk=2\r\n\r\n[c]\r\n\r\n");
+    // A mark inside the file, and a full-width blank inside the brackets, are text as before.
+    EXPECT_EQ(IniFile::FromBytes("[a]\r\n\xEF\xBB\xBF[b]\r\n").ReadSections(),
+              std::vector<std::string>{"a"});
+    EXPECT_EQ(FromText("[　ｂ]\r\n").ReadSections(), std::vector<std::string>{"　ｂ"});
+}
+
+// Lines before the first section belong to no pick-up: a load and the save of an edit keep them
+// at the top of the file as they were read, each with CR LF, and read them as nothing.
+TEST(IniFileLeadLines, TextBeforeTheFirstSectionIsKeptAcrossLoadAndSave) {
+    const auto cp = [](const char* utf8) { return vcl::EncodeCp932(utf8); };
+    const struct {
+        const char* what;
+        std::string lead;  // CP932 bytes before the first section
+        std::string kept;  // what the save writes in their place
+    } cases[] = {
+        {"key lines", cp("延長さ=99\r\nk=v\r\n"), cp("延長さ=99\r\nk=v\r\n")},
+        {"comments", cp("; 手で直した\r\n;k=1\r\n"), cp("; 手で直した\r\n;k=1\r\n")},
+        {"junk", "\x80\xFD\xFF\r\n" + cp("  ゴミ  \t\r\n") + "\x81\x7F\x01\r\n",
+         "\x80\xFD\xFF\r\n" + cp("  ゴミ  \t\r\n") + "\x81\x7F\x01\r\n"},
+        {"LF and lone CR line ends", "a\nb\rc\r\n", "a\r\nb\r\nc\r\n"},
+        {"empty lines among the text", cp("\r\nメモ\r\n\r\n"), cp("\r\nメモ\r\n\r\n")},
+        {"after a byte-order mark", "\xEF\xBB\xBF" + cp("メモ\r\n"), cp("メモ\r\n")},
+        {"a section line cut short", cp("[擁壁\r\n"), cp("[擁壁\r\n")},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("物件.Fa1");
+        const std::string& lead = c.lead;
+        const std::string& kept = c.kept;
+        WriteBytes(path, lead + vcl::EncodeCp932("[擁壁Ａ]\r\n延長さ=1\r\n\r\n[基礎]\r\n\r\n"));
+        {
+            const IniFile loaded(path);
+            EXPECT_EQ(loaded.ReadSections(), (std::vector<std::string>{"擁壁Ａ", "基礎"}))
+                << c.what;
+            ASSERT_TRUE(loaded.UpdateFile().ok) << c.what;
+        }
+        const std::string after_load = ReadBytes(path);
+        EXPECT_EQ(after_load, kept + vcl::EncodeCp932("[擁壁Ａ]\r\n延長さ=1\r\n\r\n[基礎]\r\n\r\n"))
+            << c.what;
+        EXPECT_TRUE(IniFile(path).WritesLoadedBytes()) << c.what << ": the kept form stays";
+        IniFile edited(path);
+        edited.WriteString("擁壁Ａ", "延長さ", "2");
+        edited.WriteString("新規", "延長さ", "3");
+        ASSERT_TRUE(edited.UpdateFile().ok) << c.what;
+        EXPECT_EQ(ReadBytes(path),
+                  kept + vcl::EncodeCp932("[擁壁Ａ]\r\n延長さ=2\r\n\r\n[基礎]\r\n\r\n[新規]\r\n"
+                                          "延長さ=3\r\n\r\n"))
+            << c.what;
+    }
+}
+
+TEST(IniFileLeadLines, AFileWithoutTextBeforeItsFirstSectionIsWrittenAsBefore) {
+    for (const std::string lead : {"", "\r\n", "\r\n\r\n", "  \t\r\n", "\n\r"}) {
+        const IniFile ini = IniFile::FromBytes(lead + "[a]\r\nk=1\r\n");
+        EXPECT_EQ(ini.Serialize(), "[a]\r\nk=1\r\n\r\n") << lead.size();
+    }
+    // Text alone, with no section at all, is kept; a section added goes after it.
+    IniFile alone = FromText("メモ\r\n");
+    EXPECT_EQ(alone.Serialize(), vcl::EncodeCp932("メモ\r\n"));
+    alone.WriteString("s", "k", "v");
+    EXPECT_EQ(alone.Serialize(), vcl::EncodeCp932("メモ\r\n[s]\r\nk=v\r\n\r\n"));
+    // A copy keeps them too.
+    const IniFile copy = alone;
+    EXPECT_EQ(copy.Serialize(), alone.Serialize());
 }
 
 TEST(IniFileObject, CopiesAndMovesKeepTheirContent) {
@@ -479,9 +575,12 @@ TEST(IniFileBadInput, OneMegabyteLine) {
     EXPECT_EQ(ini.ReadSection("s").size(), 1u);
 }
 
-TEST(IniFileBadInput, HundredMegabyteFile) {
+// The largest property the programs read (a larger one is refused, see test_odd_files.cpp) loads
+// and saves whole.
+TEST(IniFileBadInput, FileJustBelowTheReadLimit) {
     TempDir dir;
     const std::string path = dir.File("大きい.Fa1");
+    constexpr std::size_t kSize = vcl::kMaxReadFileBytes - (1u << 20);
     {
         const std::string line =
             vcl::EncodeCp932("表面仕上=コンクリート打放し、金ごて押さえ、目地共") +
@@ -489,8 +588,8 @@ TEST(IniFileBadInput, HundredMegabyteFile) {
         std::string block;
         for (int k = 0; k < 1000; ++k) block += line;
         std::string bytes;
-        bytes.reserve(100u << 20);
-        for (int s = 0; bytes.size() < (100u << 20); ++s)
+        bytes.reserve(kSize);
+        for (int s = 0; bytes.size() + block.size() + 20 < kSize; ++s)
             bytes += vcl::EncodeCp932("[拾い" + std::to_string(s) + "]\r\n") + block;
         WriteBytes(path, bytes);
     }
@@ -499,9 +598,10 @@ TEST(IniFileBadInput, HundredMegabyteFile) {
     EXPECT_EQ(ini.ReadString("拾い7", "表面仕上", "").substr(0, 9), "コンク");
     ini.WriteString("拾い7", "延長さ", "1");
     ASSERT_TRUE(ini.UpdateFile().ok);
-    EXPECT_GE(std::filesystem::file_size(path), 100u << 20);
+    EXPECT_GE(std::filesystem::file_size(path), kSize - (1u << 20));
+    EXPECT_EQ(IniFile(path).ReadString("拾い7", "延長さ", ""), "1") << "the saved file reads";
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-    std::cout << "100 MB load and save: " << seconds.count() << " s\n";
+    std::cout << "63 MiB load and save: " << seconds.count() << " s\n";
 }
 
 TEST(IniFileScale, ManyKeysInOneSectionStayFast) {

@@ -1,10 +1,14 @@
 // tovelbra's start and its file reading: the first state, the open dialog, the lines and the
 // failures.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
 #include "platform/codec.h"
 #include "sheet_test_support.h"
+#include "tests/support/bounded_child.h"
+#include "tests/support/odd_files.h"
 
 namespace st {
 namespace {
@@ -111,6 +115,51 @@ TEST_F(TovelbraTest, AnEmptyFileGivesAnEmptyVisibleList) {
     EXPECT_EQ(f->LB1.Count(), 0);
     EXPECT_TRUE(f->LB1.Visible());
     EXPECT_TRUE(f->Button2.Visible());
+}
+
+// A FIFO, a device (a link zero.txt -> /dev/zero as well) or a file beyond the limit, chosen in
+// the dialog: refused at once with a message naming it; the window stays small, so another file
+// can be chosen. The read runs in a child process with bounds of its own.
+class TovelbraOddFile : public TovelbraTest,
+                        public ::testing::WithParamInterface<oddfiles::OddFile> {
+  protected:
+    // What the choice of `path` gives: the messages, one a line, and the state of the window.
+    std::string Choose(const std::string& path) {
+        services.AnswerOpenFile(path);
+        f->Button1Click();
+        std::string out;
+        for (const std::string& m : services.Messages()) out += m + "\n";
+        out += std::to_string(f->ClientWidth()) + " " + (f->Button1.Visible() ? "Button1 " : "") +
+               (f->LB1.Visible() ? "LB1 " : "") + std::to_string(f->LB1.Count()) + " lines\n";
+        return out;
+    }
+};
+
+TEST_P(TovelbraOddFile, IsRefusedAtOnceWithAMessageNamingIt) {
+    const oddfiles::Kind kind = GetParam().kind;
+    const std::string path = folder.File("odd.txt");
+    ASSERT_TRUE(oddfiles::Make(kind, path, FileBytes(SheetLines("現場", '1'))));
+    const testchild::Outcome got = testchild::RunBounded([&] { return Choose(path); });
+    ASSERT_TRUE(got.finished) << got.text;
+    EXPECT_EQ(got.text, oddfiles::ReadRefusal(kind, path) + "\n128 Button1 0 lines\n");
+    EXPECT_TRUE(oddfiles::StillThere(kind, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TovelbraOddFile, ::testing::ValuesIn(oddfiles::kOddFiles),
+                         [](const ::testing::TestParamInfo<oddfiles::OddFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(TovelbraTest, ALinkToTheZeroDeviceIsRefusedAtOnce) {
+    const std::string path = folder.File("zero.txt");
+    ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    const testchild::Outcome got = testchild::RunBounded([&] {
+        services.AnswerOpenFile(path);
+        f->Button1Click();
+        return services.Messages().empty() ? std::string() : services.Messages()[0];
+    });
+    ASSERT_TRUE(got.finished) << got.text;
+    EXPECT_EQ(got.text, oddfiles::ReadRefusal(oddfiles::Kind::ZeroDevice, path));
 }
 
 }  // namespace
