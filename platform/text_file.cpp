@@ -34,9 +34,15 @@ std::string NotRegularError(const std::string& path) {
 
 // A number of bytes with its digits in groups of three: "67,108,864".
 std::string GroupedDigits(std::uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    // Appended digit by digit: GCC 12 at -O3 takes an insert into the string for an overlapping
+    // copy (a false -Wrestrict).
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 static_assert(kMaxReadFileBytes == 67108864, "the limit the message names");
